@@ -1,0 +1,16 @@
+# One library for one folder of src/. Components register themselves, so nothing refers to most object files:
+# whoever links a room takes it whole, and a reference to a room above fails in the room's own test program.
+function(corallune_room name)
+    cmake_parse_arguments(ROOM "" "" "ON;USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ROOM_ON})
+        return()
+    endif()
+    add_library(${name}_code STATIC ${sources})
+    set_target_properties(${name}_code PROPERTIES OUTPUT_NAME ${name})
+    target_link_libraries(${name}_code PUBLIC ${ROOM_ON} PRIVATE ${ROOM_USES})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>)
+endfunction()
