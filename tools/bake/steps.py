@@ -1,0 +1,11 @@
+"""The steps of a bake, in order. Each is a function of the oven, and may use what those before it added."""
+
+import art
+import copies
+
+STEPS = [
+    copies.bake_fonts,
+    copies.bake_texts,
+    art.bake_atlases,
+    art.bake_streaming,
+]
