@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corallune {
+
+/// What the game asks of the device that it runs on; `Application::Current()` is the world's own. Requests are
+/// only recorded until the program that owns the window connects them, so tests and the robot open nothing.
+class Application {
+public:
+    int targetFrameRate = 60;
+    /// Whether there is a phone's host layer to call.
+    bool isPhone = false;
+    /// Hands an address to the system; false when that failed.
+    std::function<bool(const std::string&)> addressOpener;
+    /// With none, the internet counts as reachable.
+    std::function<bool()> networkProbe;
+
+    static Application& Current();
+
+    /// Opens an http or https address in the system's browser; any other is refused with a warning.
+    void OpenAddress(const std::string& address);
+    /// Opens a page that is shipped with the game, by its file name under `pages/`.
+    void OpenPage(std::string_view name);
+    const std::vector<std::string>& OpenedAddresses() const { return m_opened; }
+
+    bool InternetReachable() const { return !networkProbe || networkProbe(); }
+
+    /// The game's loop ends after this frame.
+    void Quit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+private:
+    void Open(const std::string& address);
+
+    std::vector<std::string> m_opened;
+    bool m_quitRequested = false;
+};
+
+}  // namespace corallune

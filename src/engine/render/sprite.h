@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace corallune {
+
+/// A rectangle of a texture with a pivot and a size in the world.
+struct Sprite {
+    static constexpr float PIXELS_PER_UNIT = 100;
+
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    /// In pixels from the texture's bottom left.
+    Rect rect;
+    /// As a share of the rectangle, from its bottom left.
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = PIXELS_PER_UNIT;
+    /// The left, bottom, right and top edges that slicing does not stretch, in pixels.
+    Vec4 border{0};
+
+    /// A sprite over a whole texture, named after it.
+    static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+
+    /// In world units.
+    Vec2 Size() const { return rect.Size() / pixelsPerUnit; }
+    /// In world units around the pivot.
+    Rect Bounds() const { return Rect::Between(-pivot * Size(), (1.f - pivot) * Size()); }
+    /// `rect` in texture coordinates.
+    Rect Uv() const { return Rect::Between(rect.Min() / texture->Size(), rect.Max() / texture->Size()); }
+
+    /// Lets go of the texture, whoever still holds the sprite. From then on it draws nothing.
+    void Release() { texture.reset(); }
+    bool Released() const { return !texture || texture->Released(); }
+};
+
+}  // namespace corallune

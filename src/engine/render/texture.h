@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace corallune {
+
+/// A picture to draw with, or to draw into. It knows its size from the start, and costs no decoding and no
+/// graphics memory until it is needed. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+class Texture {
+public:
+    enum class Wrap { Repeat, Clamp };
+
+    std::string name;
+    Wrap wrap = Wrap::Clamp;
+    /// Keeps the pixels in main memory after they have gone to the graphics device.
+    bool readable = false;
+
+    /// A readable texture.
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, std::string name = {});
+    /// From the bytes of a PNG or JPEG file; none, with an error logged, when they are no such picture.
+    static std::shared_ptr<Texture> FromEncoded(std::string file, std::string name);
+    /// From a picture file whose size is known.
+    static std::shared_ptr<Texture> FromFile(std::string path, PixelSize size, std::string name);
+    /// A transparent render texture, for `ImmediateDraw` and cameras to draw into.
+    static std::shared_ptr<Texture> Target(int width, int height);
+
+    /// The game turns this on, so that pictures are decoded by the workers from the moment they are loaded.
+    /// Otherwise each is decoded when first drawn.
+    static void DecodeAhead(bool on);
+    /// Sends what the workers have decoded to the graphics device, and lets go of the pixels.
+    static void UploadDecoded();
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return m_size.width; }
+    int Height() const { return m_size.height; }
+    Vec2 Size() const { return Vec2(m_size.width, m_size.height); }
+    /// False while a worker is decoding it. Loaders wait for this; drawing sooner holds the frame up.
+    bool Ready() const;
+
+    /// A copy of the pixels, with straight alpha. Quick for a readable texture; others are read from the device.
+    Bitmap Read();
+    /// Replaces a part of a readable texture; (x, y) is the patch's bottom-left pixel.
+    void Write(int x, int y, const Bitmap& patch);
+    /// Gives a render texture another size, and clears it.
+    void Resize(int width, int height);
+
+    /// Frees the pixels now, whoever still holds the texture. From then on it draws nothing.
+    void Release();
+    /// Also true of a picture that turned out to be corrupt.
+    bool Released() const { return m_released; }
+
+private:
+    friend class Batcher;
+    friend class Device;
+    friend class ImmediateDraw;
+    class Decoding;
+
+    Texture(PixelSize size, std::string name);
+    static std::shared_ptr<Texture> Undecoded(PixelSize size, std::string name, std::shared_ptr<Decoding> decoding);
+    void TakeDecoded();
+    /// Makes the device's copy current; false when there is nothing to draw.
+    bool Upload();
+    void FreeDeviceCopy();
+
+    PixelSize m_size;
+    std::shared_ptr<Decoding> m_decoding;
+    Bitmap m_pixels;
+    unsigned m_id = 0;
+    unsigned m_framebuffer = 0;
+    Wrap m_deviceWrap = Wrap::Clamp;
+    bool m_opaque = false;
+    /// What is blended onto transparent black comes out multiplied by its alpha.
+    bool m_premultiplied = false;
+    bool m_released = false;
+};
+
+}  // namespace corallune
