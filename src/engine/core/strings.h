@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corallune {
+
+/// These read the whole text, blanks around it aside, without regard to the locale. Only finite numbers count.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+/// Empty pieces are kept, so there is always at least one.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+/// Changes ASCII letters only.
+std::string Lowercase(std::string_view text);
+
+/// "; choose from a, b, c" for an error message: all of a short list, and of a long one those nearest to `given`.
+std::string Choices(std::string_view given, std::vector<std::string> valid);
+
+}  // namespace corallune

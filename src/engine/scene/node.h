@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corallune {
+
+/// Something wrong in a content file. Each line of the message starts with the file and the line in it.
+struct ContentError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A piece of a YAML document that knows where it was written. Asking it for what it is not throws `ContentError`.
+struct Node {
+    enum class Kind { Null, Scalar, List, Map };
+
+    static Node Parse(const std::string& yaml, const std::string& fileName);
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsScalar() const { return kind == Kind::Scalar; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
+
+    const std::string& Text() const;
+    bool Bool() const;
+    int Int() const;
+    float Float() const;
+    /// A list's items, or a map's values (each with its `key`) in the file's order. Null counts as empty.
+    const std::vector<Node>& Items() const;
+    const std::vector<Node>& Entries() const;
+    const Node* Find(std::string_view name) const;
+    const Node& At(std::string_view name) const;
+    /// Refuses a map that has any other key.
+    void AllowOnly(const std::vector<std::string>& names) const;
+
+    std::string Where() const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    Kind kind = Kind::Null;
+    std::string key, scalar;
+    std::vector<Node> children;
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+};
+
+}  // namespace corallune

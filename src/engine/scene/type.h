@@ -1,0 +1,195 @@
+#pragma once
+
+#include "engine/scene/message.h"
+#include "engine/time/routine.h"
+
+namespace corallune {
+
+class Component;
+
+struct FieldInfo {
+    /// A scene that does not set this field is refused.
+    FieldInfo& Required() {
+        required = true;
+        return *this;
+    }
+
+    std::string name;
+    std::function<void(void* object, const Node&, const Resolver&)> read;
+    std::function<void(void* to, const void* from, const Twins&)> copy;
+    bool required = false;
+};
+
+/// A class's fields and handlers: the one table behind loading, copying, the content check and calls by name.
+/// Its `void*` point at an object of exactly that class.
+struct TypeInfo {
+    /// `entry.key` names the field.
+    void ReadField(void* object, const Node& entry, const Resolver& resolver) const;
+    /// Reads a map of fields that stands alone, so the required ones must be in it.
+    void ReadRecord(void* object, const Node& map, const Resolver& resolver) const;
+    /// `maps` are all the places that have set fields of one object.
+    void CheckRequired(const Node& where, std::span<const Node* const> maps) const;
+    void CopyFields(void* to, const void* from, const Twins& twins) const;
+
+    /// The table of the registered component class of this name, or null.
+    static const TypeInfo* Find(std::string_view name);
+    static std::vector<std::string> RegisteredNames();
+    static bool Register(const std::type_info& type, const TypeInfo& (*table)());
+
+    std::string name;
+    const TypeInfo* base = nullptr;
+    void* (*toBase)(void*) = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<HandlerInfo> handlers;
+    std::vector<const TypeInfo*> needs;
+    std::unique_ptr<Component> (*create)() = nullptr;
+};
+
+/// A class's name as scenes write it: "Lantern", "Level1::GameViewController".
+std::string ClassName(const std::type_info& type);
+
+template <class T>
+const TypeInfo& TypeOf();
+
+/// Starts a routine that a handler has returned.
+void RunAsHandler(Tracked& component, Routine routine);
+
+/// What a class's `static void Describe(Type<T>&)` fills in.
+template <class T>
+class Type {
+public:
+    explicit Type(TypeInfo& info) : m_info(info) {}
+
+    /// Takes over the fields and handlers of a base class.
+    template <class Base>
+    void Extends() {
+        m_info.base = &TypeOf<Base>();
+        m_info.toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
+    }
+
+    /// The scene object gets a component of this class first, unless it has one.
+    template <class Other>
+    void Needs() {
+        m_info.needs.push_back(&TypeOf<Other>());
+    }
+
+    template <class Value, class Class>
+    FieldInfo& Field(const char* name, Value Class::*member) {
+        static_assert(Readable<Value>, "no Codec: is the class complete, or the enumeration's ENUM_NAMES missing?");
+        return m_info.fields.emplace_back(
+            FieldInfo{name,
+                      [member](void* object, const Node& node, const Resolver& resolver) {
+                          Codec<Value>::Read(static_cast<T*>(object)->*member, node, resolver);
+                      },
+                      [member](void* to, const void* from, const Twins& twins) {
+                          CopyValue(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, twins);
+                      }});
+    }
+
+    /// A field behind a getter and a setter. The setter runs before the component wakes.
+    template <class Getter, class Setter>
+    FieldInfo& Field(const char* name, Getter get, Setter set) {
+        using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        return m_info.fields.emplace_back(
+            FieldInfo{name,
+                      [set](void* object, const Node& node, const Resolver& resolver) {
+                          std::invoke(set, *static_cast<T*>(object), ReadValue<Value>(node, resolver));
+                      },
+                      [get, set](void* to, const void* from, const Twins& twins) {
+                          Value value{};
+                          CopyValue<Value>(value, std::invoke(get, *static_cast<const T*>(from)), twins);
+                          std::invoke(set, *static_cast<T*>(to), std::move(value));
+                      }});
+    }
+
+    /// A method for messages, bindings and delayed calls. Several may share a name. It takes plain values, and scene
+    /// objects and components as `T&`, `T*` or `Ref<T>`. If it returns a routine, that is started.
+    template <class Result, class Class, class... Params>
+    void Handler(const char* name, Result (Class::*method)(Params...)) {
+        AddHandler<Result, std::remove_cvref_t<Params>...>(name, method, std::index_sequence_for<Params...>());
+    }
+
+    template <class Result, class Class, class... Params>
+    void Handler(const char* name, Result (Class::*method)(Params...) const) {
+        AddHandler<Result, std::remove_cvref_t<Params>...>(name, method, std::index_sequence_for<Params...>());
+    }
+
+private:
+    template <class Result, class... Params, class Method, std::size_t... I>
+    void AddHandler(const char* name, Method method, std::index_sequence<I...>) {
+        m_info.handlers.push_back({name,
+                                   {Parameter{&ParameterOf<Params>::Accepts, &ParameterOf<Params>::Read}...},
+                                   [method](Tracked& receiver, [[maybe_unused]] std::span<const Argument> arguments) {
+                                       T& self = static_cast<T&>(receiver);
+                                       if constexpr (std::same_as<Result, Routine>) {
+                                           RunAsHandler(self,
+                                                        (self.*method)(ParameterOf<Params>::Take(arguments[I])...));
+                                       } else {
+                                           (self.*method)(ParameterOf<Params>::Take(arguments[I])...);
+                                       }
+                                   }});
+    }
+
+    TypeInfo& m_info;
+};
+
+/// The class whose `Describe` a class has: itself, or the base that it inherits it from.
+template <class T>
+T* DescribedClass(void (*)(Type<T>&));
+
+template <class T>
+const TypeInfo& TypeOf() {
+    static const TypeInfo INFO = [] {
+        TypeInfo info{ClassName(typeid(T))};
+        Type<T> type(info);
+        if constexpr (std::is_base_of_v<Component, T> && !std::same_as<T, Component>) {
+            type.template Extends<Component>();
+            if constexpr (std::is_default_constructible_v<T>) {
+                info.create = []() -> std::unique_ptr<std::conditional_t<true, Component, T>> {
+                    return std::make_unique<T>();
+                };
+            }
+        }
+        using Described = std::remove_pointer_t<decltype(DescribedClass(&T::Describe))>;
+        if constexpr (std::same_as<Described, T>) {
+            T::Describe(type);
+        } else {
+            type.template Extends<Described>();
+        }
+        return info;
+    }();
+    return INFO;
+}
+
+/// A plain struct with a `Describe` can be a field, written as a map.
+template <class T>
+requires(!std::is_base_of_v<Tracked, T>) && requires {
+    DescribedClass(&T::Describe);
+}
+struct Codec<T> {
+    static void Read(T& record, const Node& node, const Resolver& resolver) {
+        TypeOf<T>().ReadRecord(&record, node, resolver);
+    }
+    static void Copy(T& to, const T& from, const Twins& twins) { TypeOf<T>().CopyFields(&to, &from, twins); }
+};
+
+Node ParseEntry(const ResourceEntry& entry);
+
+/// Base of a struct with a `Describe` that is kept in a file of its own under content/data.
+template <class T>
+struct DataAsset {
+    static constexpr std::string_view ASSET_KIND = "data";
+    static Asset<T> LoadAsset(const ResourceEntry& entry) {
+        return std::make_shared<T>(ReadValue<T>(ParseEntry(entry)));
+    }
+};
+
+#define CORALLUNE_JOIN_NOW(a, b) a##b
+#define CORALLUNE_JOIN(a, b) CORALLUNE_JOIN_NOW(a, b)
+
+/// Lets scenes use a component class. Goes in the class's source file.
+#define REGISTER_COMPONENT(T)                                                  \
+    [[maybe_unused]] static const bool CORALLUNE_JOIN(REGISTERED_, __LINE__) = \
+        ::corallune::TypeInfo::Register(typeid(T), &::corallune::TypeOf<T>)
+
+}  // namespace corallune

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files as strings of bytes. Reading and writing are safe on any thread.
+namespace corallune::Files {
+
+/// Through the platform's file layer, so that it also reaches inside a phone's package. Nothing when the file is
+/// missing, unreadable or absurdly large.
+std::optional<std::string> Read(const std::string& path);
+bool Exists(const std::string& path);
+
+/// Atomic and durable: a kill at any moment leaves the old file or the new. Makes the folders on the way.
+/// On failure nothing is left behind, and `why` gets the reason.
+bool Write(const std::string& path, std::string_view bytes, std::string* why = nullptr);
+bool MakeFolder(const std::string& path);
+
+/// The current world's folders, without a closing slash: the player's data, the baked content, and the
+/// streaming assets within that.
+const std::string& DataFolder();
+const std::string& ContentFolder();
+std::string StreamingFolder();
+
+/// `$XDG_DATA_HOME/<name>`, or its usual place under the home folder.
+std::string UserDataFolder(std::string_view name);
+/// "data" beside the running program.
+std::string InstalledContentFolder();
+
+}  // namespace corallune::Files

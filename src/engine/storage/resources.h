@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace corallune {
+
+/// One user's share of something loaded. Dropping it takes nothing from the other users.
+template <class T>
+using Asset = std::shared_ptr<T>;
+
+/// One line of the baked content's index.
+struct ResourceEntry {
+    std::string kind, key;
+    /// The file's whole path.
+    std::string path;
+    std::vector<std::string> extras;
+    /// Stands in for the file, for entries made at run time.
+    std::optional<std::string> bytes;
+
+    /// These throw when the file can't be read, or the column is not a number.
+    std::string Read() const;
+    float Number(std::size_t extra) const;
+};
+
+/// A kind of asset says where the index lists it and how to load one, throwing when it can't.
+template <class T>
+concept Loadable = requires(const ResourceEntry& entry) {
+    std::string_view(T::ASSET_KIND);
+    Asset<T>(T::LoadAsset(entry));
+};
+
+/// The resource store: assets by key, which ignores case. What has been loaded stays until `ReleaseUnused`.
+class Resources {
+public:
+    /// Null for an unknown key, which is the caller's to report, and after a failed load, which is logged.
+    template <Loadable T>
+    static Asset<T> Load(std::string_view key) {
+        return std::static_pointer_cast<T>(Fetch(typeid(T), T::ASSET_KIND, key, [](const ResourceEntry& entry) {
+            return Asset<void>(T::LoadAsset(entry));
+        }));
+    }
+
+    /// Every asset whose key starts with `folder` and a slash, in the order of their keys.
+    template <Loadable T>
+    static std::vector<Asset<T>> LoadAll(std::string_view folder) {
+        std::vector<Asset<T>> all;
+        for (const std::string& key : Keys(T::ASSET_KIND, std::string(folder) + "/")) {
+            if (Asset<T> asset = Load<T>(key)) all.push_back(std::move(asset));
+        }
+        return all;
+    }
+
+    static const ResourceEntry* Find(std::string_view kind, std::string_view key);
+    static std::vector<std::string> Keys(std::string_view kind, std::string_view prefix = {});
+    /// Adds or replaces an entry for the rest of this world.
+    static void Add(ResourceEntry entry);
+    static void AddText(std::string kind, std::string key, std::string text);
+
+    /// Frees every asset that nobody has a share of.
+    static void ReleaseUnused();
+    static int LoadedCount();
+
+private:
+    using Loader = Asset<void> (*)(const ResourceEntry&);
+    static Asset<void> Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load);
+};
+
+struct TextAsset {
+    static constexpr std::string_view ASSET_KIND = "text";
+    static Asset<TextAsset> LoadAsset(const ResourceEntry& entry);
+
+    std::string name, text;
+};
+
+/// The kinds of asset that the content check loads one by one.
+struct CheckedAssetKind {
+    std::string_view kind;
+    void (*load)(std::string_view key);
+
+    static bool Register(CheckedAssetKind kind);
+    static std::vector<CheckedAssetKind>& All();
+};
+
+/// Has the content check load every asset of this kind. Goes in the kind's source file.
+#define REGISTER_ASSET(T)                                 \
+    [[maybe_unused]] static const bool ASSET_REGISTERED = \
+        CheckedAssetKind::Register({T::ASSET_KIND, [](std::string_view key) { Resources::Load<T>(key); }})
+
+}  // namespace corallune
