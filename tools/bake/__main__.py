@@ -25,6 +25,12 @@ def preview(options):
     return []
 
 
+def levels(options):
+    from sounds import print_levels
+    print_levels(options.out)
+    return []
+
+
 def main():
     common = argparse.ArgumentParser(add_help=False)
     common.add_argument("--content", type=Path, default=PROJECT / "content")
@@ -42,6 +48,10 @@ def main():
     command.add_argument("--zoom", type=float, default=1, help="pixels to a canvas unit")
     command.add_argument("--background", default="#cfd6e4")
     command.set_defaults(action=preview)
+
+    command = commands.add_parser("levels", help="measure every baked sound")
+    command.add_argument("-o", "--out", type=Path, default=PROJECT / "build/data")
+    command.set_defaults(action=levels)
 
     options = parser.parse_args()
     try:

@@ -115,6 +115,11 @@ class Oven:
             raise BakeError(place, f'the {kind} "{key}" is already defined at {first.place}')
         self.ship(file, source, place)
 
+    def source_of(self, kind, key):
+        """The file of something that an earlier step added, or None."""
+        entry = self.entries.get((kind, key.lower()))
+        return entry and self.files[entry.file]
+
     def up_to_date(self):
         state = self._read_state()
         return (state["sources"] == self._signature()

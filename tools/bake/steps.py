@@ -2,10 +2,12 @@
 
 import art
 import copies
+import sounds
 
 STEPS = [
     copies.bake_fonts,
     copies.bake_texts,
     art.bake_atlases,
     art.bake_streaming,
+    sounds.bake_sounds,
 ]
