@@ -1,0 +1,144 @@
+"""Bakes small content folders from end to end."""
+
+import itertools
+import math
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "tools/bake"
+sys.path.insert(0, str(TOOL))
+
+from audio import Clip
+from packing import PAGE_LIMIT, pack
+from pixels import Picture
+
+SCRIPT = "icon,voice,caption,speaker,gesture,face\n"
+TUNE = "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\n%%MIDI program 48\n"
+
+
+def svg(body, attributes='viewBox="0 0 20 20"'):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}>\n{body}\n</svg>'
+
+
+def square(colour):
+    return f'<rect width="20" height="20" fill="{colour}"/>'
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.root / "data"
+
+    def bake(self, files, succeeds=True):
+        for name, text in files.items():
+            path = self.root / "content" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        result = subprocess.run([sys.executable, TOOL, "build", "--content", self.root / "content", "--out", self.data,
+                                 "--cache", self.root / "cache"], capture_output=True, text=True)
+        self.assertEqual(result.returncode == 0, succeeds, result.stderr)
+        rows = [line.split("\t") for line in (self.data / "index.tsv").read_text().splitlines()]
+        self.index = {(kind, key): rest for kind, key, *rest in rows}
+        return result.stderr
+
+    def pixel(self, sprite, x, y):
+        file, _, left, top, *_ = self.index["sprite", sprite]
+        start = (int(left) + x) * 4
+        return tuple(Picture.read(self.data / file).rows()[int(top) + y][start:start + 4])
+
+    def clip(self, key):
+        return Clip.read(self.data / self.index["sound", key][0])
+
+    def record(self, key, *effects):
+        path = self.root / f"content/sound/{key}.ogg"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["sox", "-V0", "-n", path, *effects], check=True)
+
+    def test_a_sheet_becomes_sprites_with_clean_edges(self):
+        self.bake({
+            "art/_defs.svg": svg('<defs><linearGradient id="dot"><stop stop-color="#ff0000"/></linearGradient></defs>'),
+            "art/toys/sheet.svg": svg('<symbol id="dot" viewBox="-10 -30 40 40" data-pivot="origin">'
+                                      '<rect y="-20" width="20" height="20" fill="url(#dot)"/></symbol>'
+                                      '<symbol id="tile" viewBox="0 0 20 20" data-scale="2" data-border="1 2 3 4">'
+                                      f'{square("#0000ff")}</symbol>', ""),
+        })
+        self.assertEqual(self.index["sprite", "toys/dot"][4:], "60 60 0.25 0.25 150 0 0 0 0".split())
+        self.assertEqual(self.index["sprite", "toys/tile"][4:], "40 40 0.5 0.5 200 2 4 6 8".split())
+        self.assertEqual(self.pixel("toys/dot", 15, 15), (255, 0, 0, 255))
+        self.assertEqual(self.pixel("toys/dot", 14, 14), (255, 0, 0, 0), "colour bleeds into the clear")
+        self.assertEqual(self.pixel("toys/tile", -1, -1), (0, 0, 255, 255), "the edge is repeated")
+
+    def test_only_opaque_pictures_lose_their_alpha(self):
+        alone = 'viewBox="0 0 20 20" data-alone=""'
+        self.bake({"art/a/wall.svg": svg(square("red"), alone), "art/a/glass.svg": svg(square("#ff000080"), alone)})
+        colour_types = [(self.data / self.index["texture", key][0]).read_bytes()[25] for key in ("a/wall", "a/glass")]
+        self.assertEqual(colour_types, [2, 6])
+
+    def test_a_second_bake_follows_the_sources_and_leaves_the_rest(self):
+        self.bake({"art/a/_defs.svg": svg(f'<defs><g id="fill">{square("#ff0000")}</g></defs>'),
+                   "art/a/tile.svg": svg('<use href="#fill"/>'), "streaming/Old.svg": svg(square("red")),
+                   "scenes/Home.yaml": "[]"})
+        written = (self.data / "scenes/Home.yaml").stat().st_mtime_ns
+        self.assertTrue((self.data / "streaming/Old.png").exists())
+        (self.root / "content/streaming/Old.svg").unlink()
+        self.bake({"art/a/_defs.svg": svg(f'<defs><g id="fill">{square("#00ff00")}</g></defs>')})
+        self.assertEqual(self.pixel("a/tile", 5, 5), (0, 255, 0, 255))
+        self.assertFalse((self.data / "streaming/Old.png").exists())
+        self.assertEqual((self.data / "scenes/Home.yaml").stat().st_mtime_ns, written)
+        (self.data / "scenes/Home.yaml").unlink()
+        self.bake({})
+        self.assertTrue((self.data / "scenes/Home.yaml").exists())
+
+    def test_every_fault_is_reported_at_its_line_until_it_is_mended(self):
+        faults = [
+            ("art/a/torn.svg", svg("<g>"), "3: error: mismatched tag"),
+            ("art/a/lost.svg", svg(square("url(#nope)")), '2: error: nothing has the id "nope"'),
+            ("art/b/twice.svg", svg('<symbol id="x" viewBox="0 0 9 9"/>\n<symbol id="X" viewBox="0 0 9 9"/>'),
+             '3: error: the sprite "b/X" is already defined'),
+            ("scripts/who.csv", SCRIPT + "0,Vo/1,Hi,kellam", '2: error: no speaker "kellam"'),
+            ("scripts/icon.csv", SCRIPT + "0,Vo/2,Hi,tamsek", "2: error: the icon of tamsek is 1"),
+            ("sound/short.abc", TUNE + "CDE|CD|CDE|CDE|\n", "7: error: "),
+            ("sound/mute.sfx", "UI/mute\n  synth 0.1 sine 400 vol 0", "2: error: the sound is silent"),
+        ]
+        self.record("hiss", "trim", "0", "0.2")
+        self.record("roar", "synth", "0.2", "sine", "300", "gain", "9")
+        report = self.bake({name: text for name, text, _ in faults}, succeeds=False)
+        for name, _, message in faults:
+            self.assertIn(f"{name}:{message}", report)
+        self.assertIn("hiss.ogg:1: error: the sound is silent", report)
+        self.assertIn("roar.ogg:1: error: the sound is clipped", report)
+        self.assertEqual(self.bake({}, succeeds=False), report)
+
+    def test_voices_stand_above_music_that_loops_in_time(self):
+        self.record("Vo/2", "synth", "0.25", "sine", "300", "gain", "-9")
+        self.bake({"scripts/s.csv": SCRIPT + '0,Vo/1,"Hello, tide.",sereth,wave,glad\n1,Vo/2,Recorded.,tamsek',
+                   "sound/Music/m.abc": TUNE + "CEG|c3|\n"})
+        music = self.clip("Music/m")
+        self.assertAlmostEqual(self.clip("Vo/1").loudness()[0] - music.loudness()[0], 12, delta=1)
+        self.assertAlmostEqual(music.seconds, 4, places=3)
+        self.assertLess(music.seam, 2)
+        self.assertAlmostEqual(float(self.index["sound", "Vo/2"][1]), 0.25, places=3)
+
+    def test_loudness_agrees_with_the_reference_tone(self):
+        tone = Clip.make(None, "-n", ["synth", 5, "sine", 1000, "gain", -23], 48000, 2)
+        self.assertAlmostEqual(tone.loudness()[0], -23, delta=0.3)
+
+    def test_packing_is_tight_and_nothing_overlaps(self):
+        chance = random.Random(1)
+        sizes = [(chance.randint(20, 400), chance.randint(20, 400)) for _ in range(150)]
+        pages = pack(sizes)
+        self.assertEqual(sorted(index for page in pages for index in page.spots), list(range(len(sizes))))
+        for page in pages:
+            self.assertLessEqual(max(page.width, page.height), PAGE_LIMIT)
+            boxes = [(x, y, x + sizes[index][0], y + sizes[index][1]) for index, (x, y) in page.spots.items()]
+            for a, b in itertools.combinations(boxes, 2):
+                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
+        self.assertGreater(sum(map(math.prod, sizes)) / sum(page.width * page.height for page in pages), 0.8)
+
+
+if __name__ == "__main__":
+    unittest.main()
