@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corallune::CSV {
+
+using Row = std::vector<std::string>;
+
+/// Reads the dialect of every script file. Lines end with LF alone (a CR is ordinary text), one empty line after a
+/// row is swallowed, quotes count only at the start of a field, and nothing is trimmed.
+std::vector<Row> Decode(std::string_view text);
+
+}  // namespace corallune::CSV
