@@ -20,6 +20,8 @@ public:
     std::function<bool()> networkProbe;
 
     static Application& Current();
+    /// From now on addresses really open, and the network is really looked at.
+    void ConnectToSystem();
 
     /// Opens an http or https address in the system's browser; any other is refused with a warning.
     void OpenAddress(const std::string& address);

@@ -64,6 +64,9 @@ public:
     /// Where the primary pointer is or last was; also follows a mouse whose button is up.
     static Vec2 PointerPosition();
 
+    /// Whether the window lost the focus in this frame. Every touch then ends, and every key goes up.
+    static bool LostFocus();
+
     static Vec2 Wheel();
     static bool KeyWentDown(Key key);
     static bool KeyHeld(Key key);

@@ -69,6 +69,8 @@ private:
         BlendFactor destination = BlendFactor::OneMinusSrcAlpha;
         std::optional<Rect> clip;
 
+        /// Whether a piece of full alpha hides what is behind it.
+        bool Opaque() const;
         bool operator==(const State&) const = default;
     };
 
@@ -78,14 +80,11 @@ private:
         Vec2 min, max;
         bool tinted = false;
         bool translucent = false;
-
-        /// Whether it hides what is behind it, and so needs no blending.
-        bool Solid() const;
     };
 
-    /// Gives the batch that took the piece, if any did.
-    Batch* Place(const Affine& placement, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                 const Fill& fill);
+    /// Nothing when the fill would not show. `tint` takes in the material's.
+    std::optional<State> StateFor(const Fill& fill, Color& tint) const;
+    bool HidesAll(const Affine& placement, const Rect& area, const Fill& fill) const;
     Batch& BatchFor(const State& state, Vec2 min, Vec2 max, size_t vertexCount);
 
     Surface m_surface;
@@ -95,8 +94,6 @@ private:
     /// The first `m_used` are in use; the others keep their memory for the next frame.
     std::vector<Batch> m_batches;
     size_t m_used = 0;
-    /// The batches before this one are hidden behind it.
-    size_t m_firstVisible = 0;
     std::vector<Vertex> m_placed;
 };
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -19,8 +16,8 @@ public:
     /// Whether it starts from `background`, or draws over what is there.
     bool clear = true;
     Color background = Color::Bytes(0x38, 0x20, 0x4d);
-    /// The object layers that it draws; with none listed, all.
-    std::vector<std::string> layers;
+    /// The object layers that it draws.
+    LayerMask layers;
     /// A render texture to draw into in place of the screen.
     Asset<Texture> target;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,13 +14,16 @@ struct Vertex {
     Color color;
 };
 
+/// An upright rectangle: bottom left, top left, top right, bottom right.
+std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, Color color = {});
+inline constexpr std::array<std::uint16_t, 6> QUAD_INDICES{0, 1, 2, 2, 3, 0};
+
 /// Flat triangles, drawn in their order and from both sides. Its owner may rewrite it at any time.
 struct Mesh {
     std::vector<Vertex> vertices;
     /// Three to a triangle.
     std::vector<std::uint16_t> indices;
 
-    /// Appends an upright rectangle: bottom left, top left, top right, bottom right.
     void AddQuad(const Rect& area, const Rect& uv = {0, 0, 1, 1}, Color color = {});
     void Clear() {
         vertices.clear();

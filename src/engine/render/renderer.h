@@ -10,7 +10,7 @@ namespace corallune {
 class Camera;
 
 /// Base of all that cameras draw, while it is enabled and its object is active. The order is: sorting layer,
-/// sorting order, depth from far to near, and last the order in which the renderers woke.
+/// sorting order, depth from far to near, and last the order in which the renderers were made.
 class Renderer : public Component {
 public:
     /// "Default", or "UI" in front of it.
@@ -29,7 +29,6 @@ public:
 
 protected:
     Renderer();
-    ~Renderer() override;
 };
 
 }  // namespace corallune

@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
+#include "engine/storage/resources.h"
+
 namespace corallune {
+
+class Material;
+class Texture;
 
 /// The name of a material's property as a number, which is quicker to look up than the text.
 class ShaderProperty {
@@ -18,7 +24,8 @@ private:
     int m_id;
 };
 
-/// A fragment program in GLSL ES 1.00, compiled when first drawn with. These are declared for it:
+/// A fragment program in GLSL ES 1.00, compiled when first drawn with. Those in content/shaders are named by
+/// their file names. These are declared for it:
 ///
 ///     varying vec2 uv;             // texture coordinate
 ///     varying vec4 color;          // vertex colour times the renderer's tint
@@ -29,6 +36,9 @@ private:
 /// Where the material has none, a texture and "_Color" are white and the rest are 0.
 class Shader {
 public:
+    static constexpr std::string_view ASSET_KIND = "shader";
+    static Asset<Shader> LoadAsset(const ResourceEntry& entry);
+
     Shader(std::string name, std::string source);
     ~Shader();
 
@@ -39,6 +49,9 @@ public:
 private:
     friend class Device;
     struct Program;
+
+    /// Makes it the device's program, with the material's values; false when it does not compile.
+    bool Use(const Rect& view, Texture* mainTexture, const Material* material);
 
     std::string m_name;
     std::string m_source;

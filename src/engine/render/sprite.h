@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -10,9 +9,12 @@ namespace corallune {
 /// A rectangle of a texture with a pivot and a size in the world.
 struct Sprite {
     static constexpr float PIXELS_PER_UNIT = 100;
+    static constexpr std::string_view ASSET_KIND = "sprite";
+    /// It is named after the last part of its key.
+    static Asset<Sprite> LoadAsset(const ResourceEntry& entry);
 
     std::string name;
-    std::shared_ptr<Texture> texture;
+    Asset<Texture> texture;
     /// In pixels from the texture's bottom left.
     Rect rect;
     /// As a share of the rectangle, from its bottom left.
@@ -20,9 +22,11 @@ struct Sprite {
     float pixelsPerUnit = PIXELS_PER_UNIT;
     /// The left, bottom, right and top edges that slicing does not stretch, in pixels.
     Vec4 border{0};
+    /// It belongs to the resource store.
+    bool stored = false;
 
     /// A sprite over a whole texture, named after it.
-    static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+    static Asset<Sprite> Whole(Asset<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
 
     /// In world units.
     Vec2 Size() const { return rect.Size() / pixelsPerUnit; }
@@ -32,7 +36,10 @@ struct Sprite {
     Rect Uv() const { return Rect::Between(rect.Min() / texture->Size(), rect.Max() / texture->Size()); }
 
     /// Lets go of the texture, whoever still holds the sprite. From then on it draws nothing.
-    void Release() { texture.reset(); }
+    /// One from the resource store is shared, and is left alone.
+    void Release() {
+        if (!stored) texture.reset();
+    }
     bool Released() const { return !texture || texture->Released(); }
 };
 

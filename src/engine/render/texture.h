@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <string>
 
+#include "engine/core/workers.h"
 #include "engine/render/bitmap.h"
+#include "engine/storage/resources.h"
 
 namespace corallune {
 
@@ -13,25 +15,29 @@ class Texture {
 public:
     enum class Wrap { Repeat, Clamp };
 
+    static constexpr std::string_view ASSET_KIND = "texture";
+    static Asset<Texture> LoadAsset(const ResourceEntry& entry);
+
     std::string name;
     Wrap wrap = Wrap::Clamp;
     /// Keeps the pixels in main memory after they have gone to the graphics device.
     bool readable = false;
 
     /// A readable texture.
-    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, std::string name = {});
+    static Asset<Texture> FromBitmap(Bitmap bitmap, std::string name = {});
     /// From the bytes of a PNG or JPEG file; none, with an error logged, when they are no such picture.
-    static std::shared_ptr<Texture> FromEncoded(std::string file, std::string name);
-    /// From a picture file whose size is known.
-    static std::shared_ptr<Texture> FromFile(std::string path, PixelSize size, std::string name);
+    static Asset<Texture> FromEncoded(std::string file, std::string name);
     /// A transparent render texture, for `ImmediateDraw` and cameras to draw into.
-    static std::shared_ptr<Texture> Target(int width, int height);
+    static Asset<Texture> Target(int width, int height);
 
     /// The game turns this on, so that pictures are decoded by the workers from the moment they are loaded.
     /// Otherwise each is decoded when first drawn.
     static void DecodeAhead(bool on);
     /// Sends what the workers have decoded to the graphics device, and lets go of the pixels.
     static void UploadDecoded();
+
+    /// How many textures exist and have not been released.
+    static int LiveCount();
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -51,6 +57,7 @@ public:
     void Resize(int width, int height);
 
     /// Frees the pixels now, whoever still holds the texture. From then on it draws nothing.
+    /// One from the resource store is shared, and is left alone.
     void Release();
     /// Also true of a picture that turned out to be corrupt.
     bool Released() const { return m_released; }
@@ -59,17 +66,21 @@ private:
     friend class Batcher;
     friend class Device;
     friend class ImmediateDraw;
-    class Decoding;
+    struct Decoding;
 
     Texture(PixelSize size, std::string name);
-    static std::shared_ptr<Texture> Undecoded(PixelSize size, std::string name, std::shared_ptr<Decoding> decoding);
+    static Asset<Texture> Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile);
     void TakeDecoded();
     /// Makes the device's copy current; false when there is nothing to draw.
     bool Upload();
+    bool Bind();
+    bool BindAsTarget();
     void FreeDeviceCopy();
+    void Discard();
 
     PixelSize m_size;
     std::shared_ptr<Decoding> m_decoding;
+    std::optional<Job> m_job;
     Bitmap m_pixels;
     unsigned m_id = 0;
     unsigned m_framebuffer = 0;
@@ -78,6 +89,7 @@ private:
     /// What is blended onto transparent black comes out multiplied by its alpha.
     bool m_premultiplied = false;
     bool m_released = false;
+    bool m_stored = false;
 };
 
 }  // namespace corallune

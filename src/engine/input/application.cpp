@@ -1,0 +1,67 @@
+#include "engine/input/application.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/core/world_static.h"
+#include "engine/storage/files.h"
+
+namespace corallune {
+namespace {
+
+WorldStatic<Application> current;
+
+std::string FileAddress(std::string_view path) {
+    std::string address = "file://";
+    for (const unsigned char byte : path) {
+        const bool plain = (byte < 128 && std::isalnum(byte)) || std::string_view("/-._").find(byte) != path.npos;
+        address += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return address;
+}
+
+bool HasNetwork() {
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* link = all; link; link = link->ifa_next) {
+        const bool hasAddress =
+            link->ifa_addr && (link->ifa_addr->sa_family == AF_INET || link->ifa_addr->sa_family == AF_INET6);
+        found |= hasAddress && (link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(all);
+    return found;
+}
+
+}  // namespace
+
+Application& Application::Current() {
+    return current;
+}
+
+void Application::ConnectToSystem() {
+    addressOpener = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
+    networkProbe = HasNetwork;
+}
+
+void Application::OpenAddress(const std::string& address) {
+    if (address.starts_with("https://") || address.starts_with("http://")) return Open(address);
+    Log::Warning("Refused to open \"{}\": it is no web address", address);
+}
+
+void Application::OpenPage(std::string_view name) {
+    const std::string path = fmt::format("{}/pages/{}", Files::ContentFolder(), name);
+    if (name.find("..") == name.npos && Files::Exists(path)) return Open(FileAddress(path));
+    Log::Warning("No page \"{}\" is shipped with the game", name);
+}
+
+void Application::Open(const std::string& address) {
+    m_opened.push_back(address);
+    if (addressOpener && !addressOpener(address)) Log::Warning("The system could not open {}", address);
+}
+
+}  // namespace corallune

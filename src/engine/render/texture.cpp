@@ -1,0 +1,225 @@
+#include "engine/render/texture.h"
+
+#include <SDL_opengles2.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/device.h"
+
+namespace corallune {
+namespace {
+
+bool decodeAhead = false;
+int liveCount = 0;
+/// Those that the workers are decoding.
+std::vector<std::weak_ptr<Texture>> awaited;
+
+void SetWrap(Texture::Wrap wrap) {
+    const GLint mode = wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+PixelSize WithinLimits(int width, int height) {
+    return {std::clamp(width, 1, Bitmap::MAX_SIDE), std::clamp(height, 1, Bitmap::MAX_SIDE)};
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+        }
+    }
+}
+
+}  // namespace
+
+/// Shared with a worker, which has it to itself until its job is done.
+struct Texture::Decoding {
+    std::function<std::string()> readFile;
+    std::string name;
+    std::optional<Bitmap> pixels;
+    bool opaque = false;
+
+    void Run() {
+        try {
+            pixels = Bitmap::Decode(readFile(), name);
+            opaque = pixels && pixels->Opaque();
+        } catch (const std::exception& failure) {
+            Log::Error("Picture {}: {}", name, failure.what());
+        }
+    }
+};
+
+REGISTER_ASSET(Texture);
+
+Asset<Texture> Texture::LoadAsset(const ResourceEntry& entry) {
+    const PixelSize size{static_cast<int>(entry.Number(0)), static_cast<int>(entry.Number(1))};
+    if (size != WithinLimits(size.width, size.height)) throw std::runtime_error("no texture can have its size");
+    Asset<Texture> texture = Undecoded(size, entry.key, [entry] { return entry.Read(); });
+    texture->m_stored = true;
+    return texture;
+}
+
+Asset<Texture> Texture::FromBitmap(Bitmap bitmap, std::string name) {
+    if (bitmap.Empty()) bitmap = Bitmap(1, 1);
+    Asset<Texture> texture(new Texture({bitmap.Width(), bitmap.Height()}, std::move(name)));
+    texture->readable = true;
+    texture->m_opaque = bitmap.Opaque();
+    texture->m_pixels = std::move(bitmap);
+    return texture;
+}
+
+Asset<Texture> Texture::FromEncoded(std::string file, std::string name) {
+    const std::optional<PixelSize> size = Bitmap::Measure(file, name);
+    if (!size) return nullptr;
+    return Undecoded(*size, std::move(name), [file = std::move(file)]() mutable { return std::move(file); });
+}
+
+Asset<Texture> Texture::Target(int width, int height) {
+    Asset<Texture> texture(new Texture(WithinLimits(width, height), "render texture"));
+    texture->m_premultiplied = true;
+    return texture;
+}
+
+Asset<Texture> Texture::Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile) {
+    Asset<Texture> texture(new Texture(size, name));
+    texture->m_decoding = std::make_shared<Decoding>(Decoding{std::move(readFile), std::move(name)});
+    if (decodeAhead) {
+        texture->m_job = Workers::Submit([decoding = texture->m_decoding] { decoding->Run(); });
+        awaited.push_back(texture);
+    }
+    return texture;
+}
+
+void Texture::DecodeAhead(bool on) {
+    decodeAhead = on;
+}
+
+void Texture::UploadDecoded() {
+    std::erase_if(awaited, [](const std::weak_ptr<Texture>& weak) {
+        const Asset<Texture> texture = weak.lock();
+        if (texture && !texture->Ready()) return false;
+        if (texture) texture->Upload();
+        return true;
+    });
+}
+
+int Texture::LiveCount() {
+    return liveCount;
+}
+
+Texture::Texture(PixelSize size, std::string name) : name(std::move(name)), m_size(size) {
+    ++liveCount;
+}
+
+Texture::~Texture() {
+    Discard();
+}
+
+bool Texture::Ready() const {
+    return !m_job || m_job->IsDone();
+}
+
+Bitmap Texture::Read() {
+    TakeDecoded();
+    if (!m_pixels.Empty()) return m_pixels;
+    if (m_released || m_id == 0 || !BindAsTarget()) return Bitmap(Width(), Height());
+    Bitmap bitmap = Device::Get().ReadPixels(m_size);
+    if (m_premultiplied) Unpremultiply(bitmap);
+    return bitmap;
+}
+
+void Texture::Write(int x, int y, const Bitmap& patch) {
+    TakeDecoded();
+    if (x < 0 || y < 0 || x + patch.Width() > m_pixels.Width() || y + patch.Height() > m_pixels.Height()) {
+        throw std::out_of_range("a patch must lie within a readable texture: " + name);
+    }
+    if (patch.Empty()) return;
+    for (int row = 0; row < patch.Height(); ++row) {
+        std::copy_n(&patch.Pixels()[row * patch.Width()], patch.Width(), &m_pixels.At(x, y + row));
+    }
+    m_opaque = m_opaque && patch.Opaque();
+    if (m_id == 0) return;
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.Width(), patch.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.Pixels().data());
+}
+
+void Texture::Resize(int width, int height) {
+    FreeDeviceCopy();
+    m_size = WithinLimits(width, height);
+    m_premultiplied = true;
+}
+
+void Texture::Release() {
+    if (!m_stored) Discard();
+}
+
+void Texture::TakeDecoded() {
+    if (!m_decoding) return;
+    if (m_job) {
+        m_job->Wait();
+    } else {
+        m_decoding->Run();
+    }
+    const std::shared_ptr<Decoding> decoded = std::move(m_decoding);
+    m_job.reset();
+    if (!decoded->pixels) return Discard();
+    m_pixels = std::move(*decoded->pixels);
+    m_size = {m_pixels.Width(), m_pixels.Height()};
+    m_opaque = decoded->opaque;
+}
+
+bool Texture::Upload() {
+    if (m_id != 0) return true;
+    TakeDecoded();
+    if (m_released) return false;
+    Device::Get();
+    const Bitmap blank = m_pixels.Empty() ? Bitmap(Width(), Height()) : Bitmap();
+    glGenTextures(1, &m_id);
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 (m_pixels.Empty() ? blank : m_pixels).Pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    SetWrap(m_deviceWrap = wrap);
+    if (!readable) m_pixels = {};
+    return true;
+}
+
+bool Texture::Bind() {
+    if (!Upload()) return false;
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    if (wrap != m_deviceWrap) SetWrap(m_deviceWrap = wrap);
+    return true;
+}
+
+bool Texture::BindAsTarget() {
+    if (!Upload()) return false;
+    const bool first = m_framebuffer == 0;
+    if (first) glGenFramebuffers(1, &m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (first) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_id, 0);
+    return true;
+}
+
+void Texture::FreeDeviceCopy() {
+    if (m_framebuffer != 0) glDeleteFramebuffers(1, &m_framebuffer);
+    if (m_id != 0) glDeleteTextures(1, &m_id);
+    m_framebuffer = m_id = 0;
+}
+
+void Texture::Discard() {
+    if (m_released) return;
+    m_released = true;
+    --liveCount;
+    FreeDeviceCopy();
+    m_decoding.reset();
+    m_job.reset();
+    m_pixels = {};
+}
+
+}  // namespace corallune

@@ -1,0 +1,53 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/render/device.h"
+#include "engine/render/drawing.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+
+namespace corallune {
+
+Window::Window(const WindowOptions& options) : m_window(Device::OpenWindow(options)), m_offscreen(options.offscreen) {
+    SDL_GL_SetSwapInterval(m_offscreen ? 0 : 1);
+    SDL_StopTextInput();
+    Screen::FitTo(DrawableSize());
+    Texture::DecodeAhead(true);
+    // The system subscribes first, so that render textures are up to date when the screen shows them.
+    World::Get<Drawing>();
+    World::During(Phase::Draw).Add(this, &Window::Draw);
+}
+
+bool Window::PollEvents() {
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        open &= event.type != SDL_QUIT;
+        PixelSize size;
+        SDL_GetWindowSize(m_window, &size.width, &size.height);
+        m_input.Translate(event, size);
+    }
+    Screen::FitTo(DrawableSize());
+    return open;
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_window, &size.width, &size.height);
+    return size;
+}
+
+void Window::Draw() {
+    Texture::UploadDecoded();
+    if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
+    Device& device = Device::Get();
+    const PixelSize size = DrawableSize();
+    const Rect picture = Screen::PictureIn(size);
+    const Surface whole{nullptr, Rect::Between({}, Vec2(size.width, size.height))};
+    if (picture != whole.viewport && device.Select(whole)) device.Clear(whole, Color::Black());
+    World::Get<Drawing>().DrawScreen(nullptr, picture);
+    SDL_GL_SwapWindow(m_window);
+    if (m_offscreen) device.Finish();
+}
+
+}  // namespace corallune

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/input/device_input.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace corallune {
+
+struct WindowOptions {
+    std::string title;
+    /// With none, the largest picture that the desktop has room for.
+    std::optional<PixelSize> size;
+    bool fullScreen = false;
+    /// Needs no display, and waits until each frame has been drawn so that it can be timed.
+    bool offscreen = false;
+};
+
+/// Shows the current world in each frame's drawing phase. A process can open one, before anything is drawn.
+class Window : public Tracked {
+public:
+    /// Throws, saying what is lacking, when there is no display or no OpenGL ES.
+    explicit Window(const WindowOptions& options);
+
+    /// Passes on what has happened since the last frame. False once the player has closed the window.
+    bool PollEvents();
+
+private:
+    PixelSize DrawableSize() const;
+    void Draw();
+
+    SDL_Window* m_window;
+    bool m_offscreen;
+    DeviceInput m_input;
+};
+
+}  // namespace corallune
