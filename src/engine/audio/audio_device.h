@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace corallune {
+
+/// The loudspeaker. Sounds are heard while one is open; without it nothing is decoded and audio sources only keep
+/// time. Every sound is streamed from its file on the audio thread, so none costs memory or frame time.
+class AudioDevice {
+public:
+    /// One sound on one channel of the mixer.
+    class Voice;
+
+    /// A machine without sound is no failure: it is logged, and `Current` stays null.
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    static AudioDevice* Current();
+
+    /// Null when every channel is busy. Throws std::runtime_error for a file that cannot be played.
+    std::shared_ptr<Voice> Start(const std::string& path, float startSeconds, float volume, bool loop);
+    static void Adjust(Voice& voice, float volume, bool loop);
+    /// Ends the voice within a few milliseconds, without a click.
+    static void Silence(Voice& voice);
+
+private:
+    void FreeEndedChannels();
+
+    int m_rate = 0;
+    std::vector<unsigned char> m_silence;
+    Mix_Chunk* m_carrier = nullptr;
+    std::vector<std::shared_ptr<Voice>> m_channels;
+};
+
+}  // namespace corallune

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/audio/audio_device.h"
+#include "engine/scene/component.h"
+
+namespace corallune {
+
+/// Loading one reads no sound: its length comes from the index, and its file is streamed while it plays.
+struct AudioClip {
+    static constexpr std::string_view ASSET_KIND = "sound";
+    static Asset<AudioClip> LoadAsset(const ResourceEntry& entry);
+
+    /// At first its key, as the index spells it.
+    std::string name;
+    /// In seconds.
+    float length = 0;
+    /// Emptied when the file proves unplayable, after which the clip only keeps time.
+    std::string path;
+};
+
+/// The world's ear.
+namespace AudioListener {
+
+/// Scales every sound. At first 1.
+float Volume();
+void SetVolume(float volume);
+/// Raised whenever a source starts a clip from its beginning, with or without a device.
+Event<const AudioClip&>& OnSoundStarted();
+
+}  // namespace AudioListener
+
+/// Plays a clip. It keeps real time on the world's clock, so it goes on at time scale 0 and behaves the same with
+/// and without an audio device. Disabling or destroying it stops it.
+class AudioSource : public Component {
+public:
+    /// Changing it stops what is playing.
+    Asset<AudioClip> clip;
+    float volume = 1;
+    bool loop = false;
+    /// Plays its clip whenever it is enabled.
+    bool playOnWake = true;
+
+    static void Describe(Type<AudioSource>& type);
+
+    /// Goes on from a pause; otherwise starts from the beginning.
+    void Play();
+    void PlayDelayed(float seconds);
+    void Pause();
+    void Stop();
+
+    /// Also while it waits out a delay, but not while paused.
+    bool IsPlaying() const;
+    /// Seconds into the clip.
+    float Position() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    enum class State { Stopped, Waiting, Sounding, Paused };
+
+    void LateUpdate() override;
+    void StartAt(float position);
+    void Sound();
+    void Hush();
+    float Elapsed() const;
+
+    State m_state = State::Stopped;
+    Asset<AudioClip> m_playing;
+    /// The real time at which the clip's beginning lies.
+    double m_origin = 0;
+    float m_pausedAt = 0;
+    std::shared_ptr<AudioDevice::Voice> m_voice;
+};
+
+}  // namespace corallune
