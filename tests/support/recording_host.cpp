@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/strings.h"
 #include "engine/interop/interop.h"
 
