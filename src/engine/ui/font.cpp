@@ -1,0 +1,98 @@
+#include "engine/ui/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace corallune {
+
+REGISTER_ASSET(Font);
+
+struct Font::Face {
+    std::string file;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    ~Face() { FT_Done_FreeType(library); }
+};
+
+namespace {
+
+void Grow(FT_Library library, FT_Glyph& glyph, int pixels) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker)) return;
+    FT_Stroker_Set(stroker, pixels * 64L, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphPicture Copy(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& bitmap = glyph.bitmap;
+    GlyphPicture picture{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph.left, glyph.top};
+    picture.coverage.reserve(size_t{bitmap.width} * bitmap.rows);
+    for (ptrdiff_t row = 0; row < picture.height; ++row) {
+        const uint8_t* first = bitmap.buffer + row * bitmap.pitch;
+        picture.coverage.insert(picture.coverage.end(), first, first + picture.width);
+    }
+    return picture;
+}
+
+}  // namespace
+
+Font::Font(std::string file) : m_face(std::make_unique<Face>()) {
+    m_face->file = std::move(file);
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(m_face->file.data());
+    if (FT_Init_FreeType(&m_face->library) ||
+        FT_New_Memory_Face(m_face->library, bytes, static_cast<FT_Long>(m_face->file.size()), 0, &m_face->face) ||
+        !FT_IS_SCALABLE(m_face->face)) {
+        throw std::runtime_error("not a scalable font");
+    }
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t code) const {
+    return FT_Get_Char_Index(m_face->face, code) != 0;
+}
+
+float Font::Advance(char32_t code) const {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(m_face->face, FT_Get_Char_Index(m_face->face, code), FT_LOAD_NO_SCALE, &advance);
+    return static_cast<float>(advance) / m_face->face->units_per_EM;
+}
+
+GlyphPicture Font::Draw(char32_t code, int pixels, int outline) const {
+    FT_Face face = m_face->face;
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Pixel_Sizes(face, 0, pixels) || FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+        FT_Get_Glyph(face->glyph, &glyph)) {
+        return {};
+    }
+    if (outline > 0) Grow(m_face->library, glyph, outline);
+    GlyphPicture picture;
+    if (!FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true)) {
+        picture = Copy(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    }
+    FT_Done_Glyph(glyph);
+    return picture;
+}
+
+FontFamily FontFamily::Load() {
+    const auto load = [](const char* key) {
+        if (Asset<Font> font = Resources::Load<Font>(key)) return font;
+        throw std::runtime_error(std::string("the content has no font named ") + key);
+    };
+    return {load("text"), load("bold"), load("fallback")};
+}
+
+const Font& FontFamily::For(char32_t code, bool isBold) const {
+    const Font& first = isBold ? *bold : *regular;
+    return first.Has(code) || !fallback->Has(code) ? first : *fallback;
+}
+
+}  // namespace corallune

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/resources.h"
+
+namespace corallune {
+
+/// How much of each pixel a glyph covers, rows from the top.
+struct GlyphPicture {
+    int width = 0, height = 0;
+    /// From the pen, which stands on the baseline, to the picture's left and top edges.
+    int left = 0, top = 0;
+    std::vector<uint8_t> coverage;
+};
+
+/// One font file.
+class Font {
+public:
+    static constexpr std::string_view ASSET_KIND = "font";
+    static Asset<Font> LoadAsset(const ResourceEntry& entry) { return std::make_shared<Font>(entry.Read()); }
+
+    /// Throws when `file` is not a scalable font.
+    explicit Font(std::string file);
+    ~Font();
+
+    bool Has(char32_t code) const;
+    /// How far the pen moves, as a share of the font size. Not hinted, so lines break alike at every density.
+    float Advance(char32_t code) const;
+    /// The glyph at a font size of `pixels`, grown by `outline` pixels on every side.
+    GlyphPicture Draw(char32_t code, int pixels, int outline) const;
+
+private:
+    struct Face;
+    std::unique_ptr<Face> m_face;
+};
+
+/// The game's typeface: regular, bold, and a fallback for the characters that those two lack.
+struct FontFamily {
+    Asset<Font> regular, bold, fallback;
+
+    /// The fonts "text", "bold" and "fallback" of the resource store. Throws when one is missing.
+    static FontFamily Load();
+
+    /// The font that draws `code`. When none has it, one that shows it as a box.
+    const Font& For(char32_t code, bool isBold) const;
+    bool Has(char32_t code) const { return For(code, false).Has(code); }
+};
+
+}  // namespace corallune
