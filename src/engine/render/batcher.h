@@ -55,6 +55,9 @@ public:
     /// Cuts the pieces that follow to a rectangle of the world. Each renderer starts with none.
     void SetClip(std::optional<Rect> clip) { m_clip = clip; }
 
+    /// How many of the surface's pixels a unit of the world covers.
+    float PixelsPerUnit() const { return m_surface.viewport.width / m_surface.view.width; }
+
     DrawCounters counters;
 
 private:
