@@ -2,6 +2,7 @@
 
 import art
 import copies
+import rigs
 import sounds
 
 STEPS = [
@@ -10,4 +11,5 @@ STEPS = [
     art.bake_atlases,
     art.bake_streaming,
     sounds.bake_sounds,
+    rigs.bake_lines,
 ]
