@@ -18,6 +18,7 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr int CHANNELS = 32;
 
 AudioDevice* current = nullptr;
+std::atomic<float> masterVolume = 1;
 
 }  // namespace
 
@@ -31,14 +32,14 @@ public:
     std::atomic<bool> ended = false;
 
     Voice(const std::string& path, int rate, float startSeconds, float startVolume, bool looping)
-        : volume(startVolume), loop(looping), m_stream(path, rate, startSeconds), m_gain(Clamp01(startVolume)) {}
+        : volume(startVolume), loop(looping), m_stream(path, rate, startSeconds), m_gain(Gain()) {}
 
     /// Runs on the audio thread. A change of volume is spread over the buffer.
     void Fill(std::span<int16_t> samples) {
         if (ended) return;
         const bool last = silenced;
         const size_t count = m_stream.Read(samples, loop);
-        const float gain = last ? 0 : Clamp01(volume);
+        const float gain = last ? 0 : Gain();
         for (size_t i = 0; i < count; ++i) {
             samples[i] = static_cast<int16_t>(samples[i] * Lerp(m_gain, gain, static_cast<float>(i) / count));
         }
@@ -47,6 +48,8 @@ public:
     }
 
 private:
+    float Gain() const { return Clamp01(volume) * masterVolume; }
+
     OggStream m_stream;
     float m_gain;
 };
@@ -65,6 +68,7 @@ AudioDevice::AudioDevice() {
     m_channels.resize(Mix_AllocateChannels(CHANNELS));
     m_silence.resize(BUFFER_FRAMES * 2 * sizeof(int16_t));
     m_carrier = Mix_QuickLoad_RAW(m_silence.data(), m_silence.size());
+    masterVolume = 1;
     current = this;
 }
 
@@ -95,6 +99,10 @@ std::shared_ptr<AudioDevice::Voice> AudioDevice::Start(const std::string& path, 
     Mix_PlayChannel(channel, m_carrier, -1);
     Mix_RegisterEffect(channel, fill, nullptr, slot->get());
     return *slot;
+}
+
+void AudioDevice::SetMasterVolume(float volume) {
+    masterVolume = Clamp01(volume);
 }
 
 void AudioDevice::Adjust(Voice& voice, float volume, bool loop) {

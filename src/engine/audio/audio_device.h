@@ -23,6 +23,9 @@ public:
 
     static AudioDevice* Current();
 
+    /// Scales every voice, also those that are only ringing out.
+    static void SetMasterVolume(float volume);
+
     /// Null when every channel is busy. Throws std::runtime_error for a file that cannot be played.
     std::shared_ptr<Voice> Start(const std::string& path, float startSeconds, float volume, bool loop);
     static void Adjust(Voice& voice, float volume, bool loop);

@@ -102,6 +102,8 @@ private:
     struct Particle {
         Vec2 position, velocity;
         float age, lifetime, size, angle, spin, swayPhase;
+        /// Of the effect when it was born, if it has left the effect's space.
+        float scale;
         Color color;
         int sprite;
     };

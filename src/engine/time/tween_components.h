@@ -35,7 +35,8 @@ private:
     virtual Tween Create() = 0;
 
     Tween m_tween;
-    bool m_paused = false;
+    /// Paused or stopped on purpose, not by being disabled.
+    bool m_held = false;
 };
 
 /// A ready-made motion: `PresetTween: {preset: bob}`.

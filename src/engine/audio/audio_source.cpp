@@ -1,0 +1,133 @@
+#include "engine/audio/audio_source.h"
+
+#include <cmath>
+
+#include "engine/core/world_static.h"
+
+namespace corallune {
+namespace {
+
+constexpr float LONGEST_CLIP = 3600;
+/// What is heard lags the clock by a buffer or two. A sound stopped this near its end is left to ring out.
+constexpr float TAIL = 0.05f;
+
+WorldStatic<float> listenerVolume(1.f);
+WorldStatic<Event<const AudioClip&>> onSoundStarted;
+
+}  // namespace
+
+REGISTER_COMPONENT(AudioSource);
+REGISTER_ASSET(AudioClip);
+
+Asset<AudioClip> AudioClip::LoadAsset(const ResourceEntry& entry) {
+    const float length = entry.Number(0);
+    if (length <= 0 || length > LONGEST_CLIP) throw std::runtime_error(fmt::format("a sound can't last {} s", length));
+    return std::make_shared<AudioClip>(AudioClip{entry.key, length, entry.path});
+}
+
+float AudioListener::Volume() {
+    return *listenerVolume;
+}
+
+void AudioListener::SetVolume(float volume) {
+    listenerVolume = Clamp01(volume);
+    AudioDevice::SetMasterVolume(volume);
+}
+
+Event<const AudioClip&>& AudioListener::OnSoundStarted() {
+    return *onSoundStarted;
+}
+
+void AudioSource::Describe(Type<AudioSource>& type) {
+    type.Field("clip", &AudioSource::clip);
+    type.Field("volume", &AudioSource::volume);
+    type.Field("loop", &AudioSource::loop);
+    type.Field("playOnWake", &AudioSource::playOnWake);
+    type.Handler("Play", &AudioSource::Play);
+    type.Handler("Pause", &AudioSource::Pause);
+    type.Handler("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::Play() {
+    StartAt(m_state == State::Paused && m_playing == clip ? m_pausedAt : 0);
+}
+
+void AudioSource::PlayDelayed(float seconds) {
+    StartAt(-std::max(seconds, 0.f));
+}
+
+void AudioSource::Pause() {
+    if (!IsPlaying()) return;
+    m_pausedAt = Position();
+    m_state = State::Paused;
+    Hush();
+}
+
+void AudioSource::Stop() {
+    if (m_state == State::Sounding && !loop && Elapsed() > m_playing->length - TAIL) m_voice = nullptr;
+    Hush();
+    m_state = State::Stopped;
+    m_playing = nullptr;
+}
+
+bool AudioSource::IsPlaying() const {
+    if (m_state == State::Stopped || m_state == State::Paused || m_playing != clip) return false;
+    return loop || Elapsed() < clip->length;
+}
+
+float AudioSource::Position() const {
+    if (m_state == State::Paused) return m_pausedAt;
+    return IsPlaying() ? std::fmod(std::max(Elapsed(), 0.f), clip->length) : 0;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnWake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::LateUpdate() {
+    if (m_state == State::Stopped || m_state == State::Paused) return;
+    if (m_state == State::Waiting && m_playing == clip && Elapsed() >= 0) {
+        m_origin = Time::RealNow();
+        Sound();
+    }
+    if (!IsPlaying()) return Stop();
+    // Counting from the present round lets a loop that is switched off finish it.
+    if (m_state == State::Sounding) m_origin += std::floor(Elapsed() / clip->length) * clip->length;
+    if (m_voice) AudioDevice::Adjust(*m_voice, volume, loop);
+}
+
+void AudioSource::StartAt(float position) {
+    Stop();
+    if (!clip || !IsEnabled() || !Object().IsActive()) return;
+    m_playing = clip;
+    m_origin = static_cast<double>(Time::RealNow()) - position;
+    m_state = State::Waiting;
+    if (position >= 0) Sound();
+}
+
+void AudioSource::Sound() {
+    m_state = State::Sounding;
+    const float position = Elapsed();
+    if (AudioDevice* device = AudioDevice::Current(); device && !clip->path.empty()) {
+        try {
+            m_voice = device->Start(clip->path, position, volume, loop);
+        } catch (const std::runtime_error& error) {
+            Log::Error("Can't play {}: {}", std::exchange(clip->path, {}), error.what());
+        }
+    }
+    if (position == 0) (*onSoundStarted)(*Asset<AudioClip>(clip));
+}
+
+void AudioSource::Hush() {
+    if (m_voice) AudioDevice::Silence(*std::exchange(m_voice, nullptr));
+}
+
+float AudioSource::Elapsed() const {
+    return static_cast<float>(Time::RealNow() - m_origin);
+}
+
+}  // namespace corallune

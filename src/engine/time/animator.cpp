@@ -1,0 +1,173 @@
+#include "engine/time/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/world.h"
+#include "engine/time/opacity.h"
+
+namespace corallune {
+namespace {
+
+using Property = AnimationTrack::Property;
+
+void SetProperty(SceneObject& object, Property property, float value) {
+    const Vec3 position = object.LocalPosition(), scale = object.LocalScale();
+    switch (property) {
+        case Property::X: return object.SetLocalPosition(Vec2(value, position.y));
+        case Property::Y: return object.SetLocalPosition(Vec2(position.x, value));
+        case Property::Angle: return object.SetLocalAngle(value);
+        case Property::Scale: return object.SetLocalScale(Vec3(value, value, scale.z));
+        case Property::ScaleX: return object.SetLocalScale(Vec3(value, scale.y, scale.z));
+        case Property::ScaleY: return object.SetLocalScale(Vec3(scale.x, value, scale.z));
+        case Property::Alpha: *Opacity::Of(object).value = value; return;
+        case Property::Active: return object.SetActive(value > 0.5f);
+    }
+}
+
+/// Returns the time without wrapping.
+float RunOn(Animator::ActiveClip& active, bool loop, float seconds) {
+    const float time = active.time + seconds;
+    active.time = loop && active.length > 0 ? std::fmod(time, active.length) : std::min(time, active.length);
+    return time;
+}
+
+}  // namespace
+
+/// Advances the world's animators, in the order of their waking.
+class Animators : public Tracked {
+public:
+    Animators() { World::During(Phase::Animation).Add(this, &Animators::Advance); }
+
+    void Add(Animator& animator) { m_animators.emplace_back(animator); }
+
+private:
+    void Advance() {
+        std::erase_if(m_animators, [](const Ref<Animator>& animator) { return !animator; });
+        for (std::size_t i = 0, count = m_animators.size(); i < count; ++i) {
+            Animator* animator = m_animators[i];
+            if (animator && animator->IsRunning()) Guarded(animator, [&] { animator->Advance(Time::Delta()); });
+        }
+    }
+
+    std::vector<Ref<Animator>> m_animators;
+};
+
+REGISTER_COMPONENT(Animator);
+
+void AnimationTrack::Describe(Type<AnimationTrack>& type) {
+    type.Field("target", &AnimationTrack::target);
+    type.Field("property", &AnimationTrack::property).Required();
+    type.Field("keys", &AnimationTrack::keys).Required();
+    type.Field("ease", &AnimationTrack::ease);
+}
+
+float AnimationTrack::ValueAt(float time) const {
+    if (keys.empty()) return 0;
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](Vec2 key) { return key.x > time; });
+    if (next == keys.begin()) return next->y;
+    const Vec2 last = *(next - 1);
+    if (next == keys.end() || property == Property::Active) return last.y;
+    return Lerp(last.y, next->y, Eased(ease, (time - last.x) / (next->x - last.x)));
+}
+
+void AnimationEvent::Describe(Type<AnimationEvent>& type) {
+    type.Field("time", &AnimationEvent::time).Required();
+    type.Field("call", &AnimationEvent::call).Required();
+}
+
+void AnimationClip::Describe(Type<AnimationClip>& type) {
+    type.Field("name", &AnimationClip::name).Required();
+    type.Field("length", &AnimationClip::length).Required();
+    type.Field("loop", &AnimationClip::loop);
+    type.Field("tracks", &AnimationClip::tracks);
+    type.Field("events", &AnimationClip::events);
+}
+
+void Animator::Describe(Type<Animator>& type) {
+    type.Field("clips", &Animator::clips);
+    type.Field("startState", &Animator::startState);
+    type.Field("speed", &Animator::speed);
+    type.Handler("Play", &Animator::Play);
+}
+
+void Animator::Wake() {
+    World::Get<Animators>().Add(*this);
+    // From here on an empty target means one that has been destroyed.
+    for (AnimationClip& clip : clips) {
+        for (AnimationTrack& track : clip.tracks) track.target = track.target ? track.target.Get() : &Object();
+    }
+}
+
+void Animator::OnEnable() {
+    if (m_activeCount == 0 && !startState.empty()) Play(startState);
+}
+
+void Animator::Play(std::string_view state) {
+    CrossFade(state, 0);
+}
+
+void Animator::CrossFade(std::string_view state, float normalizedDuration) {
+    ++m_playback;
+    m_justBegun = true;
+    const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& each) { return each.name == state; });
+    if (clip == clips.end()) {
+        m_activeCount = 0;
+        return;
+    }
+    const ActiveClip leaving = m_activeCount == 2 && m_active[1].weight > 0.5f ? m_active[1] : m_active[0];
+    m_fadeSeconds = m_activeCount > 0 ? normalizedDuration * leaving.length : 0;
+    m_activeCount = m_fadeSeconds > 0 ? 2 : 1;
+    m_active[0] = {static_cast<int>(clip - clips.begin()), 0, clip->length, m_activeCount == 2 ? 0.f : 1.f};
+    m_active[1] = {leaving.index, leaving.time, leaving.length, 1};
+}
+
+void Animator::Advance(float seconds) {
+    if (m_activeCount == 0) return;
+    seconds *= std::max(speed, 0.f);
+    ActiveClip& current = m_active[0];
+    if (m_activeCount == 2) {
+        RunOn(m_active[1], clips.at(m_active[1].index).loop, seconds);
+        current.weight = Clamp01(current.weight + seconds / m_fadeSeconds);
+        m_active[1].weight = 1 - current.weight;
+        if (current.weight == 1) m_activeCount = 1;
+    }
+
+    const bool loop = clips.at(current.index).loop;
+    const float from = m_justBegun ? -1 : current.time;
+    const bool resting = !loop && from >= current.length && m_activeCount == 1;
+    const float to = RunOn(current, loop, seconds);
+    if (resting) return;
+    const unsigned playback = m_playback;
+    Pose();
+    if (seconds == 0 || playback != m_playback) return;
+    m_justBegun = false;
+    if (RaiseEvents(from, std::min(to, current.length)) && loop && to >= current.length) RaiseEvents(-1, current.time);
+}
+
+void Animator::Pose() const {
+    const auto [current, leaving] = m_active;
+    const bool blending = m_activeCount == 2;
+    for (const AnimationTrack& track : clips[current.index].tracks) {
+        if (!track.target) continue;
+        float value = track.ValueAt(current.time);
+        if (blending) {
+            for (const AnimationTrack& old : clips[leaving.index].tracks) {
+                if (old.target.Get() != track.target.Get() || old.property != track.property) continue;
+                value = Lerp(old.ValueAt(leaving.time), value, current.weight);
+            }
+        }
+        SetProperty(*track.target, track.property, value);
+    }
+}
+
+bool Animator::RaiseEvents(float from, float to) {
+    const unsigned playback = m_playback;
+    for (const AnimationEvent& event : clips[m_active[0].index].events) {
+        if (event.time > from && event.time <= to) event.call();
+        if (playback != m_playback || !IsRunning()) return false;
+    }
+    return true;
+}
+
+}  // namespace corallune
