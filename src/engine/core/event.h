@@ -19,7 +19,7 @@ public:
     Callback() = default;
     Callback(std::nullptr_t) {}
     Callback(Owner owner, std::function<void(Args...)> function)
-        : m_owner(std::move(owner)), m_function(std::move(function)) {}
+        : m_owner(std::move(owner)), m_function(function ? std::make_shared<Function>(std::move(function)) : nullptr) {}
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Callback(T* owner, Method method)
         : Callback(owner, [owner, method](Args... args) { (owner->*method)(args...); }) {}
@@ -28,12 +28,16 @@ public:
     const Tracked* GetOwner() const { return m_owner; }
 
     void operator()(Args... args) const {
-        if (*this) Guarded(m_owner, [&] { m_function(args...); });
+        if (!*this) return;
+        const auto kept = m_function;  // The call may replace this very callback.
+        Guarded(m_owner, [&] { (*kept)(args...); });
     }
 
 private:
+    using Function = std::function<void(Args...)>;
+
     Owner m_owner;
-    std::function<void(Args...)> m_function;
+    std::shared_ptr<const Function> m_function;
 };
 
 /// A list of listeners, called in the order of their adding. Raising walks a snapshot: changes made by a listener

@@ -81,6 +81,8 @@ struct Codec<T> {
     static void Read(T& value, const Node& node, const Resolver&) { ReadPlain(value, node); }
 };
 
+int ReadLayer(const Node& node);
+
 /// The names of an enumeration's values. Reading ignores case and hyphens: "top-left" is `TopLeft`.
 class EnumNames {
 public:

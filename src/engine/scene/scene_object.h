@@ -171,6 +171,7 @@ private:
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     bool Deliver(std::string_view message, std::span<const Argument> arguments);
+    void DestroyAtFrameEnd() { Destroy(); }
     void MarkMoved();
     void Place() const;
 

@@ -23,6 +23,7 @@ struct FieldInfo {
 /// A class's fields and handlers: the one table behind loading, copying, the content check and calls by name.
 /// Its `void*` point at an object of exactly that class.
 struct TypeInfo {
+    bool IsA(const TypeInfo& other) const { return this == &other || (base && base->IsA(other)); }
     /// `entry.key` names the field.
     void ReadField(void* object, const Node& entry, const Resolver& resolver) const;
     /// Reads a map of fields that stands alone, so the required ones must be in it.

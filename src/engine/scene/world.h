@@ -72,6 +72,8 @@ public:
 private:
     void Adopt(std::size_t slot, std::unique_ptr<Tracked> system);
     void RunPhysicsSteps();
+    void DestroyObjects();
+    void DestroyLastSystem();
 
     static inline World* s_current = nullptr;
     static inline std::size_t s_slotCount = 0;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/scene/references.h"
+#include "engine/scene/template.h"
+
+namespace corallune {
+
+/// Turns a scene or template file into scene objects that are not yet in the world: first all objects and
+/// components, then their fields, so that references can point anywhere. It goes on after a fault to find the rest.
+class Builder {
+public:
+    Builder() = default;
+    /// Destroys what has not been taken.
+    ~Builder();
+    Builder(const Builder&) = delete;
+
+    /// These throw one `ContentError` with everything that is wrong.
+    void BuildScene(const Node& scene);
+    void BuildTemplate(const Template& source);
+
+    /// Puts the objects into the world, where they wake, and gives the top ones.
+    std::vector<SceneObject*> Enter(SceneObject* parent);
+
+    /// The keys of the templates that were placed on the way.
+    std::vector<std::string> PlacedTemplates() const;
+
+private:
+    /// One place where a component's fields are written.
+    struct Setting {
+        Component* component;
+        const Node* fields;
+        const FileScope* scope;
+    };
+
+    SceneObject& Make(const Node& node, SceneObject* parent, FileScope& scope);
+    SceneObject& Place(const Node& key, SceneObject* parent, FileScope& scope);
+    void Apply(const Node& node, SceneObject& object, FileScope& scope, bool isOverride);
+    void ApplyEntry(const Node& entry, SceneObject& object, FileScope& scope);
+    Component& ComponentFor(const Node& entry, SceneObject& object);
+    Component& AddComponent(SceneObject& object, const TypeInfo& type, std::string label);
+    void InheritLayers(SceneObject& object, int layerAbove);
+    void Finish();
+
+    template <class Step>
+    void Attempt(Step step);
+
+    std::vector<SceneObject*> m_tops;
+    std::deque<FileScope> m_scopes;
+    std::vector<Asset<Template>> m_templates;
+    std::vector<Setting> m_settings;
+    /// What each component is called in its object's map: its class, and perhaps "#" and a tag.
+    std::unordered_map<const Component*, std::string> m_labels;
+    std::vector<std::string> m_problems;
+};
+
+}  // namespace corallune

@@ -1,0 +1,191 @@
+#include "engine/scene/node.h"
+
+#include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/strings.h"
+
+namespace corallune {
+namespace {
+
+/// Builds nodes from the parser's events. Aliases are copied out, within bounds that no honest file meets.
+class TreeBuilder : public YAML::EventHandler {
+public:
+    explicit TreeBuilder(const std::string& fileName) : m_file(std::make_shared<std::string>(fileName)) {
+        m_root = Make(Node::Kind::Null, {});
+    }
+
+    Node TakeRoot() { return std::move(m_root); }
+
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (std::exchange(m_started, true)) Make(Node::Kind::Null, mark).Fail("there is more after the document's end");
+    }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Place(Make(Node::Kind::Null, mark), anchor); }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const auto found = m_anchored.find(anchor);
+        if (found == m_anchored.end()) Make(Node::Kind::Null, mark).Fail("an alias can't be used inside its anchor");
+        Spend(found->second, m_open.size());
+        Place(found->second, YAML::NullAnchor);
+    }
+
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        Node node = Make(Node::Kind::Scalar, mark);
+        node.scalar = text;
+        Place(std::move(node), anchor);
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        Open(Make(Node::Kind::List, mark), anchor);
+    }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        Open(Make(Node::Kind::Map, mark), anchor);
+    }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
+
+private:
+    static constexpr std::size_t DEEPEST = 100, MOST_NODES = 500'000;
+
+    struct Unfinished {
+        Node node;
+        YAML::anchor_t anchor;
+        std::optional<Node> key;
+    };
+
+    Node Make(Node::Kind kind, const YAML::Mark& mark) const {
+        return {.kind = kind, .file = m_file, .line = mark.line + 1};
+    }
+
+    void Spend(const Node& node, std::size_t depth) {
+        m_spent += 1 + node.scalar.size() / sizeof(Node);
+        if (m_spent > MOST_NODES || depth > DEEPEST) node.Fail("the file is too large or too deep");
+        for (const Node& child : node.children) Spend(child, depth + 1);
+    }
+
+    void Open(Node node, YAML::anchor_t anchor) {
+        Spend(node, m_open.size());
+        m_open.push_back({std::move(node), anchor});
+    }
+
+    void Close() {
+        Unfinished closed = std::move(m_open.back());
+        m_open.pop_back();
+        Place(std::move(closed.node), closed.anchor);
+    }
+
+    void Place(Node node, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) m_anchored[anchor] = node;
+        if (m_open.empty()) {
+            m_root = std::move(node);
+            return;
+        }
+        Unfinished& parent = m_open.back();
+        if (parent.node.IsMap() && !parent.key) {
+            if (parent.node.Find(node.Text())) node.Fail(fmt::format("\"{}\" is given twice", node.scalar));
+            parent.key = std::move(node);
+            return;
+        }
+        if (parent.key) {
+            node.key = parent.key->scalar;
+            node.line = parent.key->line;
+            parent.key.reset();
+        }
+        parent.node.children.push_back(std::move(node));
+    }
+
+    std::shared_ptr<const std::string> m_file;
+    Node m_root;
+    std::vector<Unfinished> m_open;
+    std::map<YAML::anchor_t, Node> m_anchored;
+    std::size_t m_spent = 0;
+    bool m_started = false;
+};
+
+[[noreturn]] void Expected(const Node& node, std::string_view what) {
+    constexpr const char* KINDS[] = {"nothing", "", "a list", "a map"};
+    const std::string found = node.IsScalar() ? '"' + node.scalar + '"' : KINDS[static_cast<int>(node.kind)];
+    node.Fail(fmt::format("expected {}{}{}, not {}", what, node.key.empty() ? "" : " for ", node.key, found));
+}
+
+}  // namespace
+
+Node Node::Parse(const std::string& yaml, const std::string& fileName) {
+    TreeBuilder builder(fileName);
+    try {
+        std::istringstream stream(yaml);
+        YAML::Parser parser(stream);
+        while (parser.HandleNextDocument(builder)) continue;
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
+    }
+    return builder.TakeRoot();
+}
+
+const std::string& Node::Text() const {
+    if (!IsScalar()) Expected(*this, "a text");
+    return scalar;
+}
+
+bool Node::Bool() const {
+    if (scalar != "true" && scalar != "false") Expected(*this, "true or false");
+    return scalar == "true";
+}
+
+int Node::Int() const {
+    if (const auto number = ParseInt(scalar)) return *number;
+    Expected(*this, "a whole number");
+}
+
+float Node::Float() const {
+    if (const auto number = ParseFloat(scalar)) return *number;
+    Expected(*this, "a number");
+}
+
+const std::vector<Node>& Node::Items() const {
+    if (!IsList() && !IsNull()) Expected(*this, "a list");
+    return children;
+}
+
+const std::vector<Node>& Node::Entries() const {
+    if (!IsMap() && !IsNull()) Expected(*this, "a map");
+    return children;
+}
+
+const Node* Node::Find(std::string_view name) const {
+    for (const Node& entry : Entries()) {
+        if (entry.key == name) return &entry;
+    }
+    return nullptr;
+}
+
+const Node& Node::At(std::string_view name) const {
+    if (const Node* entry = Find(name)) return *entry;
+    Fail(fmt::format("\"{}\" is missing", name));
+}
+
+void Node::AllowOnly(const std::vector<std::string>& names) const {
+    for (const Node& entry : Entries()) {
+        if (std::find(names.begin(), names.end(), entry.key) != names.end()) continue;
+        entry.Fail(fmt::format("unknown key \"{}\"{}", entry.key, Choices(entry.key, names)));
+    }
+}
+
+std::string Node::Where() const {
+    return fmt::format("{}:{}", file ? *file : "?", line);
+}
+
+void Node::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}", Where(), problem));
+}
+
+}  // namespace corallune

@@ -1,0 +1,73 @@
+#include "engine/scene/references.h"
+
+#include "engine/core/strings.h"
+#include "engine/scene/component.h"
+
+namespace corallune {
+
+SceneObject& PickByName(const Node& where, const std::vector<SceneObject*>& objects, std::string_view name) {
+    std::vector<std::string> names;
+    for (SceneObject* object : objects) {
+        if (object->name == name) return *object;
+        names.push_back(object->name);
+    }
+    where.Fail(fmt::format("there is no object \"{}\"{}", name, Choices(name, names)));
+}
+
+std::vector<Tracked*> References::Candidates(const Node& where, std::string_view path) const {
+    const std::size_t colon = path.find(':');
+    SceneObject& object = Follow(where, path.substr(0, colon));
+    std::vector<Tracked*> candidates;
+    if (colon == std::string_view::npos) {
+        candidates.push_back(&object);
+        candidates.insert(candidates.end(), object.Components().begin(), object.Components().end());
+        return candidates;
+    }
+
+    const std::string_view wanted = path.substr(colon + 1);
+    std::vector<std::string> present;
+    for (Component* component : object.Components()) {
+        present.push_back(component->GetType().name);
+        if (present.back() == wanted) candidates.push_back(component);
+    }
+    if (!candidates.empty()) return candidates;
+    where.Fail(fmt::format("\"{}\" has no {}{}", object.name, wanted, Choices(wanted, present)));
+}
+
+SceneObject& References::Follow(const Node& where, std::string_view path) const {
+    const std::vector<std::string> steps = Split(path, '/');
+    if (path.empty()) where.Fail("the reference is empty");
+    // Null stands for the place above the top objects.
+    SceneObject* at = steps[0].empty() ? nullptr : &m_holder;
+    for (const std::string& step : steps) {
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            if (!at) break;
+            at = at->Parent();
+        } else {
+            at = &step == steps.data() ? &Named(where, step) : &PickByName(where, at ? at->Children() : m_tops, step);
+        }
+    }
+    if (!at) where.Fail(fmt::format("\"{}\" leads out of the file", path));
+    return *at;
+}
+
+SceneObject& References::Named(const Node& where, const std::string& name) const {
+    std::vector<SceneObject*> seen;
+    for (const FileScope* scope = &m_scope; scope; scope = scope->outer) {
+        for (const auto* objects : {&scope->own, &scope->placed}) {
+            SceneObject* found = nullptr;
+            for (SceneObject* object : *objects) {
+                if (object->name != name) continue;
+                if (found)
+                    where.Fail(fmt::format("\"{}\" may be {} or {}; give a path", name, found->Path(), object->Path()));
+                found = object;
+            }
+            if (found) return *found;
+            seen.insert(seen.end(), objects->begin(), objects->end());
+        }
+    }
+    return PickByName(where, seen, name);
+}
+
+}  // namespace corallune

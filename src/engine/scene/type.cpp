@@ -1,0 +1,90 @@
+#include "engine/scene/type.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/strings.h"
+#include "engine/scene/component.h"
+
+namespace corallune {
+namespace {
+
+std::map<std::string, const TypeInfo& (*)(), std::less<>>& Registry() {
+    static std::map<std::string, const TypeInfo& (*)(), std::less<>> registry;
+    return registry;
+}
+
+}  // namespace
+
+void TypeInfo::ReadField(void* object, const Node& entry, const Resolver& resolver) const {
+    std::vector<std::string> known;
+    for (const TypeInfo* type = this; type; type = type->base) {
+        for (const FieldInfo& field : type->fields) {
+            if (field.name == entry.key) return field.read(object, entry, resolver);
+            known.push_back(field.name);
+        }
+        if (type->base) object = type->toBase(object);
+    }
+    entry.Fail(fmt::format("{} has no field \"{}\"{}", name, entry.key, Choices(entry.key, known)));
+}
+
+void TypeInfo::ReadRecord(void* object, const Node& map, const Resolver& resolver) const {
+    for (const Node& entry : map.Entries()) ReadField(object, entry, resolver);
+    CheckRequired(map, std::array{&map});
+}
+
+void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> maps) const {
+    for (const TypeInfo* type = this; type; type = type->base) {
+        for (const FieldInfo& field : type->fields) {
+            const auto sets = [&](const Node* map) { return map->Find(field.name) && !map->At(field.name).IsNull(); };
+            if (!field.required || std::any_of(maps.begin(), maps.end(), sets)) continue;
+            where.Fail(fmt::format("{} needs its field \"{}\"", name, field.name));
+        }
+    }
+}
+
+void TypeInfo::CopyFields(void* to, const void* from, const Twins& twins) const {
+    if (base) base->CopyFields(toBase(to), toBase(const_cast<void*>(from)), twins);
+    for (const FieldInfo& field : fields) field.copy(to, from, twins);
+}
+
+const TypeInfo* TypeInfo::Find(std::string_view name) {
+    const auto found = Registry().find(name);
+    return found == Registry().end() ? nullptr : &found->second();
+}
+
+std::vector<std::string> TypeInfo::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, table] : Registry()) names.push_back(name);
+    return names;
+}
+
+bool TypeInfo::Register(const std::type_info& type, const TypeInfo& (*table)()) {
+    if (Registry().emplace(ClassName(type), table).second) return true;
+    // This runs before main(), where there is no log yet.
+    std::fprintf(stderr, "two component classes are registered as %s\n", ClassName(type).c_str());
+    std::abort();
+}
+
+std::string ClassName(const std::type_info& type) {
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
+    std::string name = demangled ? demangled : type.name();
+    std::free(demangled);
+    for (const std::string_view prefix : {"corallune::", "(anonymous namespace)::"}) {
+        if (name.starts_with(prefix)) name.erase(0, prefix.size());
+    }
+    return name;
+}
+
+void RunAsHandler(Tracked& component, Routine routine) {
+    dynamic_cast<Component&>(component).Run(std::move(routine));
+}
+
+Node ParseEntry(const ResourceEntry& entry) {
+    const std::size_t folder = entry.path.rfind("/data/");
+    return Node::Parse(entry.Read(), folder == std::string::npos ? entry.path : entry.path.substr(folder + 6));
+}
+
+}  // namespace corallune

@@ -1,0 +1,107 @@
+#include "engine/storage/files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/scene/world.h"
+
+namespace corallune::Files {
+namespace {
+
+constexpr Sint64 LARGEST_FILE = 64 << 20;
+
+struct CloseFile {
+    void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
+};
+
+std::unique_ptr<SDL_RWops, CloseFile> Open(const std::string& path) {
+    return std::unique_ptr<SDL_RWops, CloseFile>(SDL_RWFromFile(path.c_str(), "rb"));
+}
+
+bool WriteDurably(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(written);
+    }
+    const bool stored = bytes.empty() && fsync(file) == 0;
+    return close(file) == 0 && stored;
+}
+
+/// Makes a rename inside the folder outlast a power cut.
+void SyncFolder(const std::string& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path) {
+    const auto file = Open(path);
+    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
+    if (size < 0 || size > LARGEST_FILE) return {};
+    std::string bytes(size, '\0');
+    if (size > 0 && SDL_RWread(file.get(), bytes.data(), bytes.size(), 1) != 1) return {};
+    return bytes;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored) || Open(path);
+}
+
+bool Write(const std::string& path, std::string_view bytes, std::string* why) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    const std::string draft = path + ".new";
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (!error && (!WriteDurably(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0)) {
+        error.assign(errno, std::generic_category());
+        unlink(draft.c_str());
+    }
+    if (error && why) *why = error.message();
+    if (!error) SyncFolder(folder.empty() ? "." : folder);
+    return !error;
+}
+
+bool MakeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error;
+}
+
+const std::string& DataFolder() {
+    return World::Options().dataFolder;
+}
+
+const std::string& ContentFolder() {
+    return World::Options().contentFolder;
+}
+
+std::string StreamingFolder() {
+    return ContentFolder() + "/streaming";
+}
+
+std::string UserDataFolder(std::string_view name) {
+    const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+    const char* home = SDL_getenv("HOME");
+    const std::string root = dataHome && *dataHome == '/' ? dataHome : std::string(home ? home : ".") + "/.local/share";
+    return root + "/" + std::string(name);
+}
+
+std::string InstalledContentFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = std::string(base ? base : "") + "data";
+    SDL_free(base);
+    return folder;
+}
+
+}  // namespace corallune::Files
