@@ -1,0 +1,66 @@
+#include <malloc.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "engine/input/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+
+using namespace corallune;
+
+namespace {
+
+/// Left alone, the allocator keeps the memory of every decoded picture in the pool of the thread that decoded it.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
+int Play(const GameOptions& options, const std::string& firstScene) {
+    const SystemClock clock;
+    Game game(clock, options);
+    Application& application = Application::Current();
+    application.ConnectToSystem();
+    if (!Scenes::Load(firstScene)) return EXIT_FAILURE;
+
+    auto due = std::chrono::steady_clock::now();
+    while (game.Frame()) {
+        const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(application.targetFrameRate, 1);
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + frame, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options{.window = WindowOptions{.title = "Corallune"}, .audible = true};
+    std::string firstScene = Game::FIRST_SCENE;
+    CLI::App commandLine("Corallune: a story game for young children.", "corallune");
+    AddSizeOption(commandLine, options.window->size);
+    commandLine.add_flag("--fullscreen", options.window->fullScreen, "Fill the screen");
+    commandLine.add_option("--data-dir", options.world.dataFolder, "Where progress and photos are kept")
+        ->type_name("DIR");
+    commandLine.add_option("--host", options.host, "The stand-in host layer's file, or none")->type_name("FILE");
+    commandLine.add_option("--scene", firstScene, "For developers: the scene to start in")->type_name("NAME");
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    ReturnLargeBlocksToTheSystem();
+    try {
+        if (options.world.dataFolder.empty()) options.world.dataFolder = Files::UserDataFolder("corallune");
+        options.world.seed = std::chrono::system_clock::now().time_since_epoch().count();
+        return Play(options, firstScene);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "corallune: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,116 @@
+#include "engine/render/immediate_draw.h"
+#include "engine/render/sprite.h"
+#include "support/screen_test.h"
+
+namespace corallune {
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, NOTHING{};
+
+Bitmap RedOverBlue() {
+    Bitmap bitmap(32, 32, BLUE);
+    std::fill(bitmap.Pixels().begin() + 32 * 16, bitmap.Pixels().end(), RED);
+    return bitmap;
+}
+
+using TextureTest = ScreenTest;
+
+TEST_F(TextureTest, PicturesSurviveBothFormatsUpright) {
+    Bitmap picture = RedOverBlue();
+    const Bitmap fromJpeg = Bitmap::Decode(picture.EncodeJpeg(90), "jpeg").value();
+    EXPECT_THAT(fromJpeg.At(5, 30), LooksLike(RED, 6));
+    EXPECT_THAT(fromJpeg.At(5, 1), LooksLike(BLUE, 6));
+
+    picture.At(1, 2) = {10, 20, 30, 40};
+    const Bitmap fromPng = Bitmap::Decode(picture.EncodePng(), "png").value();
+    EXPECT_TRUE(std::ranges::equal(fromPng.Pixels(), picture.Pixels()));
+}
+
+TEST_F(TextureTest, ABadPictureFailsAloneAndSaysWhy) {
+    const std::string good = RedOverBlue().EncodePng();
+    std::string huge = good;
+    huge[17] = 1;
+    EXPECT_FALSE(Texture::FromEncoded("", "empty"));
+    EXPECT_FALSE(Texture::FromEncoded("\xff\xd8\xff\xe0\xff\xff and no more", "cut"));
+    EXPECT_EQ(log.Count("neither PNG nor JPEG"), 2);
+    EXPECT_FALSE(Texture::FromEncoded(huge, "huge"));
+    EXPECT_EQ(log.Count("huge is too large"), 1);
+
+    const Asset<Texture> torn = Texture::FromEncoded(good.substr(0, 50), "torn"), target = Texture::Target(4, 4);
+    for (int i = 0; i < 2; ++i) ImmediateDraw(*target).DrawTexture({0, 0, 4, 4}, *torn);
+    EXPECT_EQ(log.Count("torn is corrupt"), 1);
+    EXPECT_EQ(target->Read().At(1, 1), NOTHING);
+}
+
+TEST_F(TextureTest, AStoredSpriteIsCutFromTheTopLeftAndOutlivesARelease) {
+    Resources::Add({"texture", "test/atlas", "", {"32", "32"}, RedOverBlue().EncodePng()});
+    Resources::Add(
+        {"sprite", "test/cap", "", {"test/atlas", "2", "0", "30", "15", "0.5", "0", "150", "0", "0", "0", "0"}});
+    const Asset<Sprite> sprite = Resources::Load<Sprite>("test/cap");
+    sprite->texture->Release();
+    sprite->Release();
+    EXPECT_EQ(sprite->name, "cap");
+    EXPECT_EQ(sprite->Bounds(), (Rect{-0.1f, 0, 0.2f, 0.1f}));
+    EXPECT_EQ(sprite->texture->Read().Crop(sprite->rect).At(0, 0), RED);
+}
+
+TEST_F(TextureTest, PicturesDecodedAheadReachTheDeviceWhateverBecameOfTheOthers) {
+    Texture::DecodeAhead(true);
+    const std::string file = RedOverBlue().EncodePng();
+    const int before = Texture::LiveCount();
+    const Asset<Texture> kept = Texture::FromEncoded(file, "kept"), released = Texture::FromEncoded(file, "released");
+    Texture::FromEncoded(file, "dropped");
+    Texture::DecodeAhead(false);
+    released->Release();
+    Texture::UploadDecoded();
+    EXPECT_EQ(Texture::LiveCount(), before + 1);
+    EXPECT_EQ(kept->Read().At(0, 31), RED);
+}
+
+TEST_F(TextureTest, ImmediateDrawingCountsFromTheTopAndKeepsPicturesUpright) {
+    const Asset<Texture> target = Texture::Target(64, 64), picture = Texture::FromBitmap(RedOverBlue());
+    const Color green{0, 1, 0};
+    const Vertex strip[] = {{{40, 40}, {}, green}, {{40, 60}, {}, green}, {{60, 40}, {}, green}, {{60, 60}, {}, green}};
+    {
+        ImmediateDraw draw(*target);
+        draw.DrawTexture({0, 0, 32, 32}, *picture);
+        draw.DrawStrip(strip);
+    }
+    const Bitmap result = target->Read();
+    EXPECT_EQ(result.At(8, 60), RED);
+    EXPECT_EQ(result.At(8, 36), BLUE);
+    EXPECT_EQ(result.At(8, 8), NOTHING);
+    EXPECT_EQ(result.At(58, 5), Pixel::From(green));
+
+    picture->Write(0, 28, Bitmap(4, 4, {0, 255, 0, 100}));
+    ImmediateDraw(*target).Blit(*picture);
+    EXPECT_THAT(target->Read().At(1, 62), LooksLike({0, 255, 0, 100}));
+    EXPECT_EQ(target->Read().At(58, 5), BLUE);
+}
+
+TEST_F(TextureTest, BlendFactorsActOnColourAndCoverage) {
+    using enum BlendFactor;
+    const struct {
+        BlendFactor source, destination;
+        Pixel wanted;
+    } cases[] = {{SrcAlpha, OneMinusSrcAlpha, {128, 0, 64, 192}},
+                 {SrcAlpha, One, {128, 0, 128, 255}},
+                 {Zero, OneMinusSrcAlpha, {0, 0, 64, 64}},
+                 {One, Zero, {255, 0, 0, 128}},
+                 {OneMinusDstColor, Zero, {255, 0, 0, 64}}};
+    const Asset<Texture> target = Texture::Target(2, 2);
+    for (const auto& [source, destination, wanted] : cases) {
+        Material pen;
+        pen.SetFloat("_BlendSrc", static_cast<float>(source));
+        pen.SetFloat("_BlendDst", static_cast<float>(destination));
+        {
+            ImmediateDraw draw(*target);
+            draw.Clear({0, 0, 0.5f, 0.5f});
+            draw.DrawQuads(QuadCorners({0, 0, 2, 2}, {}, {1, 0, 0, 0.5f}), &pen);
+        }
+        EXPECT_THAT(target->Read().At(0, 0), LooksLike(wanted));
+    }
+}
+
+}  // namespace
+}  // namespace corallune
