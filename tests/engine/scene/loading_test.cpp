@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "support/world_test.h"
+
+namespace corallune {
+namespace {
+
+using testing::ElementsAre;
+
+enum class Fuel { Oil, BeesWax };
+ENUM_NAMES(Fuel, Oil, BeesWax);
+
+struct Wick : DataAsset<Wick> {
+    float length = 1;
+    Ref<SceneObject> tip;
+
+    static void Describe(Type<Wick>& type) {
+        type.Field("length", &Wick::length).Required();
+        type.Field("tip", &Wick::tip);
+    }
+};
+
+class Lamp : public Component {
+public:
+    Fuel fuel = Fuel::Oil;
+    Color color;
+    Ref<Lamp> twin;
+    std::vector<Wick> wicks;
+    Asset<Wick> spare;
+    SceneEvent<int> onLit;
+    std::vector<std::string> heard;
+    Fuel twinsFuelAtWaking = Fuel::Oil;
+
+    static void Describe(Type<Lamp>& type) {
+        type.Field("fuel", &Lamp::fuel);
+        type.Field("color", &Lamp::color);
+        type.Field("twin", &Lamp::twin);
+        type.Field("wicks", &Lamp::wicks);
+        type.Field("spare", &Lamp::spare);
+        type.Field("onLit", &Lamp::onLit);
+        type.Handler("Hear", &Lamp::HearNothing);
+        type.Handler("Hear", &Lamp::HearNumber);
+        type.Handler("Hear", &Lamp::HearLamp);
+        type.Handler("Say", &Lamp::Say);
+    }
+
+private:
+    void Wake() override { twinsFuelAtWaking = twin ? twin->fuel : fuel; }
+    void HearNothing() { Say("nothing"); }
+    void HearNumber(int number) { Say(std::to_string(number)); }
+    void HearLamp(Lamp& lamp) { Say(lamp.Object().Path()); }
+    void Say(const std::string& text) { heard.push_back(text); }
+};
+REGISTER_COMPONENT(Lamp);
+
+class StreetLamp : public Lamp {};
+REGISTER_COMPONENT(StreetLamp);
+
+class SceneFiles : public WorldTest {
+protected:
+    SceneFiles() {
+        AddTemplate("Pair", R"(
+Lamp: {twin: Second, color: "#ff000080", wicks: [{length: 2, tip: ./Second}], onLit: [{call: Second.Hear, with: .}]}
+children: [{name: Second, position: [1, 2, 3], Lamp: {}}])");
+    }
+};
+
+TEST_F(SceneFiles, FieldsAndReferencesAreAllSetBeforeAnythingWakes) {
+    Resources::AddText("data", "Wicks/Long", "length: 9");
+    LoadScene(R"(
+- {name: A, Lamp: {twin: B/C, spare: wicks/long, onLit: [B/C.Hear, {call: Say, with: hello}, {call: B.SetActive, with: false}]}}
+- {name: B, layer: UI, children: [{name: C, StreetLamp: {fuel: bees-wax, twin: ../../A}}]})");
+    Lamp &a = Find<Lamp>("A"), &c = Find<Lamp>("C");
+    EXPECT_EQ(a.twinsFuelAtWaking, Fuel::BeesWax);
+    EXPECT_EQ(c.twin, &a);
+    EXPECT_EQ(a.spare->length, 9);
+    EXPECT_EQ(c.Object().layer, Layers::Index("UI"));
+
+    a.onLit(7);
+    EXPECT_THAT(c.heard, ElementsAre("7"));
+    EXPECT_THAT(a.heard, ElementsAre("hello"));
+    EXPECT_FALSE(c.Object().IsActive());
+}
+
+TEST_F(SceneFiles, AMessagePicksTheHandlerWhoseArgumentFits) {
+    LoadScene("[{name: A, Lamp: {enabled: false}}]");
+    Lamp& lamp = Find<Lamp>("A");
+    EXPECT_TRUE(lamp.Object().Send("Hear", 3));
+    EXPECT_TRUE(lamp.Object().Send("Hear", lamp));
+    EXPECT_TRUE(lamp.Object().Send("Hear", lamp.Object()));
+    EXPECT_TRUE(lamp.Object().Send("Say", "text"));
+    EXPECT_FALSE(lamp.Object().Send("Say", 3));
+    EXPECT_THAT(lamp.heard, ElementsAre("3", "/A", "nothing", "text"));
+}
+
+TEST_F(SceneFiles, EachPlacedTemplateKeepsItsOwnReferencesAndTakesOverrides) {
+    LoadScene(R"(
+- {template: Pair, name: Left}
+- template: Pair
+  name: Right
+  Lamp: {fuel: BeesWax}
+  overrides: {Second: {position: [5, 6], Lamp: {twin: Left}}})");
+    const Lamp& right = Find<Lamp>("Right");
+    EXPECT_EQ(Find<Lamp>("Left").twin->Object().Path(), "/Left/Second");
+    EXPECT_EQ(right.twin->Object().Path(), "/Right/Second");
+    EXPECT_EQ(right.twin->twin->Name(), "Left");
+    EXPECT_EQ(right.twin->Object().LocalPosition(), Vec3(5, 6, 3));
+    EXPECT_EQ(right.fuel, Fuel::BeesWax);
+    EXPECT_EQ(right.color, Color::Bytes(255, 0, 0, 128));
+}
+
+TEST_F(SceneFiles, ReferencesInsideACopyPointIntoTheCopy) {
+    LoadScene("[{name: Outside, Lamp: {}}, {template: Pair, overrides: {Second: {Lamp: {twin: Outside}}}}]");
+    Find<Lamp>("Pair").fuel = Fuel::BeesWax;
+    const Lamp& copy = ObjectAt("Pair").Copy(&ObjectAt("Outside")).Need<Lamp>();
+    EXPECT_EQ(copy.fuel, Fuel::BeesWax);
+    EXPECT_EQ(copy.wicks.at(0).tip->Path(), "/Outside/Pair/Second");
+    EXPECT_EQ(copy.twin->twin->Name(), "Outside");
+    copy.onLit(0);
+    EXPECT_THAT(copy.twin->heard, ElementsAre("/Outside/Pair"));
+}
+
+TEST_F(SceneFiles, AFaultySceneIsRefusedWithItsLineAndTheValidChoices) {
+    AddTemplate("Loop", "children: [{template: Loop}]");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{name: A, Lampp: {}}", "bad:2: unknown component \"Lampp\"; choose from "},
+        {"{name: A, Lamp: {fule: Oil}}", "bad:2: Lamp has no field \"fule\"; choose from color, enabled, fuel,"},
+        {"{name: A, Lamp: {fuel: Gas}}", "bad:2: unknown value \"Gas\"; choose from BeesWax, Oil"},
+        {"{name: A, Lamp: {onLit: Shout}}", "bad:2: \".\" has no handler \"Shout\"; choose from Destroy, Hear, Say,"},
+        {"{name: A, Lamp: {onLit: {call: SetActive, with: 3}}}", "bad:2: expected true or false"},
+        {"{name: A, Lamp: {twin: Nobody}}", "bad:2: there is no object \"Nobody\"; choose from A, First"},
+        {"{name: A, Lamp: {twin: First}}", "bad:2: \"First\" has no Lamp"},
+        {"{name: First, Lamp: {twin: First}}", "bad:2: \"First\" may be /First or /First"},
+        {"{name: A, Lamp: {twin: ../..}}", "bad:2: \"../..\" leads out of the file"},
+        {"{name: A, Lamp: {spare: nonesuch}}", "bad:2: unknown data \"nonesuch\""},
+        {"{name: A, Lamp: {wicks: [{tip: .}]}}", "bad:2: Wick needs its field \"length\""},
+        {"{name: A, Lamp: {color: red}}", "bad:2: expected a colour"},
+        {"{name: A, position: [1, nan]}", "bad:2: expected a number, not \"nan\""},
+        {"{name: A, postion: [1, 2]}", "bad:2: a scene object has no \"postion\"; choose from active,"},
+        {"{name: A, tag: x, tag: y}", "bad:2: \"tag\" is given twice"},
+        {"{template: Pair, overrides: {Third: {}}}", "bad:2: there is no object \"Third\"; choose from Second"},
+        {"{template: Loop}", "Loop:1: the template \"Loop\" places itself"},
+        {"{name: A]", "bad:2: "},
+    };
+    LoadScene("[{name: Before}]");
+    for (const auto& [object, message] : cases) {
+        SCOPED_TRACE(object);
+        const int earlier = log.Count(message);
+        Resources::AddText("scene", "bad", std::string("- {name: First}\n- ") + object);
+        EXPECT_FALSE(Scenes::Load("bad"));
+        EXPECT_EQ(log.Count(message), earlier + 1);
+        EXPECT_EQ(World::ObjectCount(), 1);
+    }
+}
+
+TEST_F(SceneFiles, OverFramesTheOldSceneStaysUntilTheNewIsInAndKeptObjectsRemain) {
+    Resources::AddText("data", "project", "scenes: [First, Next]");
+    Resources::AddText("scene", "Next", "[{name: New}]");
+    LoadScene("[{name: Old, children: [{name: Kept}]}]");
+    const Ref<SceneObject> old = ObjectAt("Old"), kept = ObjectAt("Kept");
+    kept->KeepAcrossScenes();
+    std::string notice;
+    Scenes::Loaded().Add(&world, [&](const std::string& name) { notice = name + SceneObject::Find("New")->Path(); });
+
+    const SceneLoad load = Scenes::LoadOverFrames("Next");
+    Step();
+    EXPECT_TRUE(load && old);
+    AdvanceUntil([&] { return !load; });
+    EXPECT_TRUE(kept && !old);
+    EXPECT_EQ(notice, "Next/New");
+    EXPECT_EQ(Scenes::ActiveBuildIndex(), 1);
+}
+
+TEST_F(SceneFiles, AnAssetIsSharedWhateverTheCaseAndFreedWithItsLastUser) {
+    Resources::AddText("text", "UI/Shiny", "words");
+    Asset<TextAsset> first = Resources::Load<TextAsset>("UI/Shiny"), second = Resources::Load<TextAsset>("ui/shiny");
+    const std::weak_ptr<TextAsset> watch = first;
+    EXPECT_EQ(first, second);
+    first.reset();
+    Resources::ReleaseUnused();
+    EXPECT_EQ(Resources::Load<TextAsset>("UI/Shiny"), second);
+    second.reset();
+    Resources::ReleaseUnused();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Resources::Load<TextAsset>("UI/Shiny")->text, "words");
+}
+
+}  // namespace
+}  // namespace corallune
