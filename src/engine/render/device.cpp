@@ -22,12 +22,12 @@ void StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#ifndef __ANDROID__
+    // Left to itself, SDL falls back on drivers that show nothing. Wayland complains aloud when it has no folder.
+    const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
-    // SDL falls back on drivers that show nothing, which only serves someone who asked for them.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-    }
 }
 
 PixelSize SizeForDesktop() {
