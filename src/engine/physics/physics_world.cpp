@@ -23,9 +23,6 @@ void Notify(const Ref<Collider>& collider, Tell tell) {
 
 void NotifyBoth(const Ref<Collider>& a, const Ref<Collider>& b, void (TriggerHandler::*notice)(Collider&)) {
     const auto tell = [notice](const Ref<Collider>& own, const Ref<Collider>& other) {
-        // A piece that one handler has just put out of play must not count again for the next pair.
-        const bool inPlay = own && other && own->IsRunning() && other->IsRunning();
-        if (!inPlay && notice != &TriggerHandler::OnTriggerExit) return;
         Notify<TriggerHandler>(own, [&](TriggerHandler& handler) {
             if (other) (handler.*notice)(*other);
         });
@@ -81,8 +78,13 @@ void PhysicsWorld::SendTriggerNotices() {
         if (std::binary_search(m_contacts.begin(), m_contacts.end(), contact)) continue;
         NotifyBoth(contact.first, contact.second, &TriggerHandler::OnTriggerExit);
     }
-    for (const Contact& contact : m_contacts) {
+    for (Contact& contact : m_contacts) {
         const bool stays = std::binary_search(m_earlier.begin(), m_earlier.end(), contact);
+        // What a handler has just put out of play must not count again for the next pair.
+        if (!contact.first || !contact.second || !contact.first->IsRunning() || !contact.second->IsRunning()) {
+            if (!stays) contact.first = contact.second = nullptr;
+            continue;
+        }
         NotifyBoth(contact.first, contact.second,
                    stays ? &TriggerHandler::OnTriggerStay : &TriggerHandler::OnTriggerEnter);
     }

@@ -85,7 +85,8 @@ protected:
     /// A sine at 0.2 of full scale.
     AudioSource& Tone(int hertz, float seconds, int rate, int channels) {
         const std::string path = fmt::format("{}/{}.ogg", dataFolder.path, hertz);
-        const auto sox = fmt::format("sox -r {} -c {} -n -C 8 '{}' synth {} sine {} vol 0.2", rate, channels, path, seconds, hertz);
+        const auto sox =
+            fmt::format("sox -r {} -c {} -n -C 8 '{}' synth {} sine {} vol 0.2", rate, channels, path, seconds, hertz);
         EXPECT_EQ(std::system(sox.c_str()), 0);
         return Source(path, seconds);
     }

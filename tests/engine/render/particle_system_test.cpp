@@ -63,7 +63,8 @@ TEST_F(ParticleSystemTest, DrawsInWorldUnitsAndOnlyLocalParticlesFollowTheObject
       ParticleSystem: {burst: 1, size: 0.5, lifetime: 2, gravity: [0, -2], space: local, alphaOverLife: [1],
                        colorOverLife: ["#00ff00", "#0000ff"]}
 )");
-    for (ParticleSystem* system : SceneObject::FindAll<ParticleSystem>()) system->sprites = {WHITE_SQUARE};
+    const auto square = Sprite::Whole(Texture::FromBitmap(Bitmap(4, 4, {255, 255, 255, 255})));
+    for (ParticleSystem* system : SceneObject::FindAll<ParticleSystem>()) system->sprites = {square};
     Step();
     ObjectAt("Holder").SetPosition(Vec2(1, 3));
     Advance(1);

@@ -33,7 +33,8 @@ TEST_F(SceneTweenTest, PresetsSwingAboutTheStateAtRestAndRestWhileInactive) {
 }
 
 TEST_F(SceneTweenTest, AClosedPathIsFlownEvenlyAndCanBePaused) {
-    LoadScene("- {name: Fly, position: [5, 0, -1], PathTween: {points: [[3, 0], [3, 1], [0, 1]], closed: true, seconds: 2}}");
+    LoadScene(
+        "- {name: Fly, position: [5, 0, -1], PathTween: {points: [[3, 0], [3, 1], [0, 1]], closed: true, seconds: 2}}");
     SceneObject& fly = ObjectAt("Fly");
     float shortest = 100, longest = 0, nearestToCorner = 100;
     for (int i = 0; i < 120; ++i) {

@@ -143,9 +143,9 @@ TEST_F(TweenTest, RotationModes) {
         Turn turn;
         bool relative;
         float halfWay;
-    } cases[] = {{350, 10, Turn::Shortest, false, 0},   {10, 270, Turn::Shortest, false, 320},
-                 {0, 360, Turn::Shortest, false, 0},    {0, 360, Turn::Whole, false, 180},
-                 {360, 360, Turn::Whole, false, 180},   {-20, 720, Turn::Whole, false, 350},
+    } cases[] = {{350, 10, Turn::Shortest, false, 0}, {10, 270, Turn::Shortest, false, 320},
+                 {0, 360, Turn::Shortest, false, 0},  {0, 360, Turn::Whole, false, 180},
+                 {360, 360, Turn::Whole, false, 180}, {-20, 720, Turn::Whole, false, 350},
                  {30, 360, Turn::Shortest, true, 210}};
     for (const auto& each : cases) {
         object->SetLocalAngle(each.from);
