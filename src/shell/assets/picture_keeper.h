@@ -24,6 +24,8 @@ protected:
     static Routine LoadSpriteAndReplace(std::string url, Ref<Image> sr, OnTexture callBack);
     static Routine LoadSpriteAndReplace(std::string url, Ref<RawImage> sr, OnTexture callBack);
 
+    static Routine CallAfter(float delay, Callback<> callBack);
+
     void OnDestroy() override { Shelf{loadedSprite, loadedTexture2D}.Free(); }
 
 private:

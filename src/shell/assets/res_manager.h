@@ -1,14 +1,16 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "platform/persistent_service.h"
 #include "shell/assets/picture_loading.h"
 
 namespace corallune {
 
 /// The cached picture loader, kept across scenes. It shares one record among all who ask for a picture, reads the
 /// byte-reversed ".txt" variants and texture-atlas sheets, and forgets everything when a scene is loaded.
-class ResManager : public Component {
+class ResManager : public PersistentService<ResManager> {
 public:
+    static constexpr auto OBJECT_NAME = "[ResManager]";
+
     using AssetType = PictureType;
     using AssetPath = PictureStore;
 
@@ -40,8 +42,7 @@ public:
     bool debug = true;
 
     static void Describe(Type<ResManager>& type);
-    static ResManager& Instance();
-    static bool IsInited();
+    static bool IsInited() { return m_instance; }
     /// The streaming-assets folder, with a closing slash.
     static std::string streamingAssetPath();
     static std::string ReverseBytes(std::string_view bytes);

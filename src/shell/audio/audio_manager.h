@@ -2,19 +2,20 @@
 
 #include <map>
 
-#include "engine/scene/component.h"
+#include "platform/persistent_service.h"
 
 namespace corallune {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 
 /// The sound service, kept across scenes: the background music, one-shot effects, and keyed channels for loops.
 /// A sound is named by its key in the resource store ("UI/button_common").
-class AudioManager : public Component {
+class AudioManager : public PersistentService<AudioManager> {
 public:
+    static constexpr auto OBJECT_NAME = "[AudioManager]";
+
     static void Describe(Type<AudioManager>& type);
-    static AudioManager& Instance();
 
     /// The master volume of all sound.
     float volume() const;

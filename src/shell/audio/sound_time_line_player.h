@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "engine/scene/component.h"
 
 namespace corallune {
@@ -47,7 +49,7 @@ private:
 
     void Update() override;
 
-    std::vector<std::shared_ptr<TimeLineScheduler>> m_schedulers;
+    std::list<TimeLineScheduler> m_schedulers;
     bool m_needSkip = false;
 };
 

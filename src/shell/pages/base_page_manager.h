@@ -7,8 +7,7 @@
 
 namespace corallune {
 
-class AudioClip;
-class DynamicAsset;
+struct AudioClip;
 
 /// Preloads a scene's pictures into dictionaries that all pages share, and then starts its music.
 class BasePageManager : public Preloader {
@@ -28,7 +27,7 @@ public:
     static inline WorldStatic<std::map<std::string, std::any, std::less<>>> sharedData;
 
     corallune::Asset<AudioClip> bgMusic;
-    std::vector<Ref<DynamicAsset>> dynamicAssets;
+    std::vector<Ref<Component>> dynamicAssets;
 
     static void Describe(Type<BasePageManager>& type);
     static void DestroyLoaded();

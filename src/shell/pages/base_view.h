@@ -24,7 +24,7 @@ class BaseView : public BaseGameViewController {
 protected:
     /// Shows an interstitial behind its overlay, if one is ready.
     virtual void ShowAds();
-    static Routine DelayCallBack(float delay, Callback<> callBack);
+    static Routine DelayCallBack(float delay, Callback<> callBack) { return CallAfter(delay, std::move(callBack)); }
 };
 
 }  // namespace corallune

@@ -51,7 +51,8 @@ private:
     Routine Appear();
     Routine LoadNextScene();
     Routine RemoveAnim();
-    void CoverScene();
+    void FaceMainCamera();
+    void BlockSceneCanvas();
 
     Ref<SceneObject> m_canvasBlock;
     bool m_removing = false;

@@ -55,7 +55,7 @@ protected:
     /// Nothing is to be seen any more, and the object is about to be destroyed.
     virtual void OnClose();
 
-    static Routine DelayCallFunc(float delay, Callback<> action);
+    static Routine DelayCallFunc(float delay, Callback<> action) { return CallAfter(delay, std::move(action)); }
 
 private:
     static SceneObject* Create(std::string_view name, SceneObject* scaleCenter);

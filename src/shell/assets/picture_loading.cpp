@@ -1,0 +1,59 @@
+#include "shell/assets/picture_loading.h"
+
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "engine/storage/files.h"
+#include "shell/assets/res_manager.h"
+
+namespace corallune {
+
+Routine ReadStreamedFile(std::string url, StreamedFile* file) {
+    const auto bytes = std::make_shared<std::optional<std::string>>();
+    const std::string path = ResManager::streamingAssetPath() + url;
+    const Job job = Workers::Submit([bytes, path] { *bytes = Files::Read(path); });
+    do co_await NextFrame();
+    while (!job.IsDone());
+
+    file->error = *bytes ? "" : "Can't read " + path;
+    file->bytes = std::move(*bytes).value_or("");
+}
+
+Routine DecodePicture(std::string bytes, std::string name, bool readable, Asset<Texture>* texture) {
+    const Asset<Texture> decoded = Texture::FromEncoded(std::move(bytes), std::move(name));
+    if (!decoded) co_return;
+    decoded->readable = readable;
+    while (!decoded->Ready()) co_await NextFrame();
+    if (!decoded->Released()) *texture = decoded;
+}
+
+Routine LoadStreamedPicture(std::string url, bool readable, Asset<Texture>* texture) {
+    StreamedFile file;
+    co_await ReadStreamedFile(url, &file);
+    if (file.error.empty())
+        co_await DecodePicture(std::move(file.bytes), url, readable, texture);
+    else
+        Log::Warning("{}", file.error);
+}
+
+Routine AwaitDecoded(Asset<Texture> texture) {
+    do co_await NextFrame();
+    while (texture && !texture->Ready());
+}
+
+SpriteMap LoadSheet(std::string_view path) {
+    SpriteMap sprites;
+    for (const Asset<Sprite>& sprite : Resources::LoadAll<Sprite>(path)) sprites[sprite->name] = sprite;
+    return sprites;
+}
+
+void FreePicture(Asset<Texture>& texture) {
+    if (texture) texture->Release();
+    texture.reset();
+}
+
+void FreePicture(Asset<Sprite>& sprite) {
+    if (sprite && sprite->texture && sprite->rect.Size() == sprite->texture->Size()) sprite->texture->Release();
+    sprite.reset();
+}
+
+}  // namespace corallune

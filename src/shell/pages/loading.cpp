@@ -1,0 +1,134 @@
+#include "shell/pages/loading.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/time/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/events/messenger.h"
+#include "shell/widgets/input_util.h"
+
+namespace corallune {
+namespace {
+
+constexpr float BACKGROUND_FADE = 0.3f;
+constexpr float TRANSITION_LEAD = 1.5f;
+constexpr float TRANSIT_STAY = 3;
+
+void SetActiveIfAny(SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+Routine LoadScene(std::string name) {
+    const SceneLoad load = Scenes::LoadOverFrames(name);
+    while (load) co_await NextFrame();
+}
+
+Routine TwoFrameEnds() {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Loading);
+
+void Loading::Describe(Type<Loading>& type) {
+    type.Field("canvas", &Loading::canvas).Required();
+    type.Field("block", &Loading::block).Required();
+    type.Field("content", &Loading::content).Required();
+    type.Field("transitionAnim", &Loading::transitionAnim);
+    type.Field("studioAnim", &Loading::studioAnim);
+    type.Field("bgImage", &Loading::bgImage);
+    type.Field("delay", &Loading::delay);
+    type.Field("nextDelay", &Loading::nextDelay);
+    type.Field("tweenTime", &Loading::tweenTime);
+    type.Field("nextScene", &Loading::nextScene);
+    type.Field("isLaunchLoading", &Loading::isLaunchLoading);
+}
+
+Loading& Loading::Create(std::string nextScene, float delay) {
+    if (current) return *current;
+    const Ref<SceneObject> overlay = Template::Create("Loading");
+    Loading& loading = overlay->Need<Loading>();
+    loading.nextScene = std::move(nextScene);
+    loading.delay = delay;
+    return loading;
+}
+
+void Loading::Remove() {
+    if (!std::exchange(m_removing, true)) Run(RemoveAnim());
+}
+
+void Loading::Wake() {
+    Object().KeepAcrossScenes();
+    current = this;
+    InputUtil::isOnUI = true;
+    block->color = Color::Clear();
+    SetActiveIfAny(transitionAnim, false);
+    SetActiveIfAny(studioAnim, false);
+}
+
+Routine Loading::Appear() {
+    FaceMainCamera();
+    BlockSceneCanvas();
+    co_await Seconds(delay);
+
+    if (bgImage) Fade(bgImage, 1, BACKGROUND_FADE);
+    if (isLaunchLoading || !transitionAnim) {
+        SetActiveIfAny(studioAnim, true);
+        PlaySound("UI/loading");
+    } else {
+        transitionAnim->SetActive(true);
+        co_await TwoFrameEnds();
+        co_await Seconds(TRANSITION_LEAD);
+    }
+    OnLoadStart(*this);
+    if (!nextScene.empty()) co_await LoadNextScene();
+}
+
+Routine Loading::LoadNextScene() {
+    Messenger::Cleanup();
+    co_await LoadScene("LoadingPage");
+    FaceMainCamera();
+    co_await TwoFrameEnds();
+    Resources::ReleaseUnused();
+    co_await Seconds(TRANSIT_STAY);
+    if (nextDelay > 0) co_await Seconds(nextDelay);
+
+    OnLoading(*this);
+    co_await LoadScene(nextScene);
+    FaceMainCamera();
+    BlockSceneCanvas();
+    co_await EndOfFrame();
+    OnLoadEnd(*this);
+}
+
+Routine Loading::RemoveAnim() {
+    co_await Fade(block, 1, tweenTime);
+    content->Destroy();
+    co_await Fade(block, 0, tweenTime);
+
+    current = nullptr;
+    OnRemoved(*this);
+    Object().Destroy();
+    // A listener may have begun the next change already.
+    InputUtil::isOnUI = current != nullptr;
+    if (m_canvasBlock) m_canvasBlock->Destroy();
+}
+
+void Loading::FaceMainCamera() {
+    canvas->camera = Camera::Main();
+}
+
+void Loading::BlockSceneCanvas() {
+    SceneObject* sceneCanvas = SceneObject::FindWithTag("Canvas");
+    if (!sceneCanvas) return;
+    m_canvasBlock = SceneObject::Create("___block", sceneCanvas);
+    Image& image = m_canvasBlock->Add<Image>();
+    image.color = Color::Clear();
+    image.GetRect().SetSize({2048, 2048});
+}
+
+}  // namespace corallune

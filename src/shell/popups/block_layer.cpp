@@ -1,0 +1,33 @@
+#include "shell/popups/block_layer.h"
+
+#include "engine/scene/template.h"
+
+namespace corallune {
+
+REGISTER_COMPONENT(BlockLayer);
+
+void BlockLayer::Show(std::string_view name) {
+    Template::Create(name);
+}
+
+void BlockLayer::Remove(float delay) {
+    ForgetDestroyed();
+    if (blocks->empty()) return;
+    SceneObject& top = blocks->back()->Object();
+    blocks->pop_back();
+    if (delay > 0)
+        top.Destroy(delay);
+    else
+        top.DestroyNow();
+}
+
+void BlockLayer::Wake() {
+    ForgetDestroyed();
+    blocks->push_back(this);
+}
+
+void BlockLayer::ForgetDestroyed() {
+    std::erase_if(*blocks, [](const Ref<BlockLayer>& block) { return !block; });
+}
+
+}  // namespace corallune
