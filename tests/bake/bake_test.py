@@ -3,6 +3,7 @@
 import itertools
 import math
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -138,6 +139,16 @@ class BakeTest(unittest.TestCase):
             for a, b in itertools.combinations(boxes, 2):
                 self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
         self.assertGreater(sum(map(math.prod, sizes)) / sum(page.width * page.height for page in pages), 0.8)
+
+    def test_a_mouth_moves_only_while_its_voice_sounds(self):
+        self.record("Vo/7", "synth", "0.5", "sine", "300", "gain", "-12", "pad", "0", "1", "repeat", "1")
+        self.bake({"scripts/level1/start.csv": SCRIPT + "1,Vo/7,Hello.,tamsek,wave,glad\n"})
+        own, stage = ((self.data / self.index["rig", f"lines/{name}"][0]).read_text() for name in ("tamsek", "stage"))
+        self.assertIn('tamsek.play: {1: "say-7"}', stage)
+        keys = [(float(time), picture) for time, picture in re.findall(r"([\d.]+): (mouth-[a-z]+|~)", own)]
+        self.assertEqual((keys[0][0], keys[-1][1]), (0.3, "~"))
+        for moment, is_open in (0.5, True), (1, False), (1.6, False), (2, True), (2.6, False):
+            self.assertEqual(max(key for key in keys if key[0] <= moment)[1] != "mouth-smile", is_open, moment)
 
 
 if __name__ == "__main__":

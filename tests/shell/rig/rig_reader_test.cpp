@@ -1,0 +1,60 @@
+#include "shell/rig/rig_reader.h"
+
+#include <gmock/gmock.h>
+
+#include "support/world_test.h"
+
+namespace corallune::Rig2D {
+namespace {
+
+class RigReaderTest : public WorldTest {
+protected:
+    static Rig Read(const std::string& yaml) {
+        Resources::AddText("rig", "sample", yaml);
+        return RigReader(*Resources::Find("rig", "sample")).Take();
+    }
+};
+
+TEST_F(RigReaderTest, AFaultIsReportedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"colours: 1", "colours"},
+        {"include: [sample]", "would include itself"},
+        {"start: wave", "no clip \"wave\""},
+        {"bones: [{name: a, parent: b}, {name: b}]", "no bone \"b\""},
+        {"slots: [{name: a}, {name: a}]", "already a slot"},
+        {"slots: [{name: a, picture: wing}]", "sereth/wing"},
+        {"slots: [{name: a}, {name: b, bend: [root, a]}]", "lies apart"},
+        {"clips: {a: {with: b}, b: {with: a}}", "mixed into itself"},
+        {"slots: []\nclips: {a: {keys: {leg.turn: 3}}}", "no bone \"leg\""},
+        {"clips: {a: {keys: {root.spin: 3}}}", "spin"},
+        {"clips: {a: {keys: {root.turn: {1: 0, 0.5: 9}}}}", "order of time"},
+        {"clips: {a: {keys: {root.turn: {1 Wobbly: 0}}}}", "Wobbly"},
+        {"clips: {a: {keys: {root.turn: {sway: 1, period: 0}}}}", "period"},
+        {"slots: [{name: a, rig: tamsek}]\nclips: {b: {keys: {a.play: fly}}}", "no clip \"fly\""},
+    };
+    for (const auto& [yaml, complaint] : cases) {
+        const std::string line = std::string_view(yaml).find('\n') == std::string_view::npos ? ":2" : ":3";
+        EXPECT_THAT([&] { Read(std::string("art: sereth\n") + yaml); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::ContainsRegex("sample[.a-z]*" + line), testing::HasSubstr(complaint))))
+            << yaml;
+    }
+}
+
+TEST_F(RigReaderTest, ARigThatHoldsItselfIsRefused) {
+    EXPECT_THROW(Read("slots: [{name: a, rig: sample}]"), ContentError);
+    EXPECT_TRUE(log.Count("would hold itself"));
+}
+
+TEST_F(RigReaderTest, AClipIsLaidOverTheIncludedOneWhoseStrayTracksAreLeftOut) {
+    Resources::AddText("rig", "moves", "clips: {wag: {loop: true, keys: {tail.turn: 1, ear.turn: 2, ear.move: 3}}}");
+    const Rig rig = Read("{include: moves, slots: [{name: ear}], clips: {wag: {keys: {ear.turn: {2: 7}}}}}");
+    ASSERT_EQ(rig.clips.size(), 1u);
+    EXPECT_TRUE(rig.clips[0].loop);
+    EXPECT_EQ(rig.clips[0].length, 2);
+    ASSERT_EQ(rig.clips[0].tracks.size(), 2u);
+    EXPECT_EQ(rig.clips[0].tracks[1].keys[0].value.x, 7);
+}
+
+}  // namespace
+}  // namespace corallune::Rig2D
