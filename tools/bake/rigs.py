@@ -84,7 +84,8 @@ def bake_lines(oven):
             spoken.append((line, HELD_BACK.get((script, rows[script]), 0)))
         rows[script] += 1
 
-    rigs = {character: "include: [gestures]\nclips:\n" for character in CHARACTERS} | {"stage": "clips:\n"}
+    rigs = {character: "include: [gestures]\nclips:\n" for character in CHARACTERS}
+    rigs["stage"] = "include: [interludes]\nclips:\n"
     for line, delay, envelope in oven.each(lambda item: (*item, _envelope(oven, item[0])), spoken):
         name = line.key[3:]
         length, clip = _speaking_clip(name, line, envelope)
