@@ -31,7 +31,7 @@ Rect ViewOf(const Armature& armature) {
             max = glm::max(max, point);
         }
     }
-    return Rect::Around((min + max) / 2.f, (max - min) * Vec2(1.4f, 1.1f));
+    return Rect::Around((min + max) / 2.f, (max - min) * Vec2(1.7f, 1.15f));
 }
 
 bool DrawSheet(Request request) {

@@ -64,6 +64,8 @@ private:
 
     Routine Playback(int index, Callback<> callBack);
     void PlayIndexedState();
+    /// Child armatures follow the one that holds them, so that its cues and colours show in the same frame.
+    void Animate();
     /// For the changes that a rig makes by itself.
     void FadeInto(const std::string& clip);
     void FollowClip();

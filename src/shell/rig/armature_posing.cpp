@@ -61,14 +61,20 @@ void Armature::OnEnable() {
 }
 
 void Armature::LateUpdate() {
+    if (!m_holder) Animate();
+}
+
+void Armature::Animate() {
     if (!m_posing) return;
     const float speed = animator().speed;
-    for (Armature* son : sonArmatures) {
-        if (son) son->animator().speed = speed;
-    }
     m_posing->age += Time::Delta() * speed;
     FollowClip();
     ShowPose(speed > 0 ? Time::Delta() : 0);
+    for (Armature* son : sonArmatures) {
+        if (!son || !son->IsRunning()) continue;
+        son->animator().speed = speed;
+        son->Animate();
+    }
 }
 
 void Armature::FadeInto(const std::string& clip) {

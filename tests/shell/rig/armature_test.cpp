@@ -40,7 +40,9 @@ clips:
     }
 
     static bool Shown(std::string_view path) { return Find<Renderer>(path).IsEnabled(); }
-    Callback<> Counting(int& calls) { return {&world, [&calls] { ++calls; }}; }
+    Callback<> Counting(int& calls) {
+        return {&world, [&calls] { ++calls; }};
+    }
 };
 
 TEST_F(ArmatureTest, KeysCarryTheSlotsAndChangeTheirPicturesAndOrder) {
