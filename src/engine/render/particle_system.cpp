@@ -170,10 +170,12 @@ void ParticleSystem::Spawn(float along, float age) {
     const auto between = [this](Vec2 range) { return m_random.Range(range.x, range.y); };
     const auto oneOf = [this](std::size_t count) { return m_random.Range(0, static_cast<int>(count)); };
 
-    Vec2 spot = Heading(between({0, 360}));
+    // Steps of the golden ratio fill the fan evenly, where pure chance would leave a burst lopsided.
+    m_fanShare = glm::fract(m_fanShare + between({0.6f, 0.636f}));
+    Vec2 spot = Heading(360 * (outward ? m_fanShare : m_random.Value()));
     if (shape == Emitter::Disc) spot *= std::sqrt(m_random.Value());
     if (shape == Emitter::Box) spot = {between({-1, 1}), between({-1, 1})};
-    const float aim = outward ? Degrees(std::atan2(spot.y, spot.x)) : direction + between({-spread, spread}) / 2;
+    const float aim = outward ? Degrees(std::atan2(spot.y, spot.x)) : direction + spread * (m_fanShare - 0.5f);
 
     Particle particle{.position = spot * area / 2.f,
                       .velocity = Heading(aim) * between(speed),

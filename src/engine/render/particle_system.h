@@ -126,6 +126,8 @@ private:
     float m_time = 0;
     /// The share of a particle that the rate has built up.
     float m_owed = 0;
+    /// Where across the fan the last particle went.
+    float m_fanShare = 0;
     bool m_playing = false, m_paused = false, m_emitting = false, m_hasPlayed = false, m_fresh = false;
 };
 
