@@ -82,6 +82,11 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     return FirstActive(Roots(), [&](const SceneObject& object) { return PathEndsWith(object, nameOrPath); });
 }
 
+SceneObject& SceneObject::Named(std::string_view nameOrPath) {
+    if (SceneObject* found = Find(nameOrPath)) return *found;
+    throw std::runtime_error(fmt::format("there is no active object \"{}\"", nameOrPath));
+}
+
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
     return FirstActive(Roots(), [&](const SceneObject& object) { return object.tag == tag; });
 }
@@ -123,6 +128,11 @@ void SceneObject::KeepAcrossScenes() {
 
 void SceneObject::SetActive(bool active) {
     if (std::exchange(m_activeSelf, active) != active) TheHierarchy().Refresh(*this);
+}
+
+SceneObject& SceneObject::Child(std::string_view path) const {
+    if (SceneObject* found = FindChild(path)) return *found;
+    throw std::runtime_error(fmt::format("{} has no child \"{}\"", Path(), path));
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

@@ -17,6 +17,8 @@ public:
     /// An active object by its name anywhere ("Tray"), by the end of its path ("Tray/Slot") or by its whole path
     /// ("/Canvas/Tray").
     static SceneObject* Find(std::string_view nameOrPath);
+    /// As `Find`, but throws when there is none.
+    static SceneObject& Named(std::string_view nameOrPath);
     static SceneObject* FindWithTag(std::string_view tag);
     static const std::vector<SceneObject*>& Roots();
     static void Describe(Type<SceneObject>& type);
@@ -44,8 +46,9 @@ public:
     /// Copy the list before a walk that may change it.
     const std::vector<SceneObject*>& Children() const { return m_children; }
     int ChildCount() const { return static_cast<int>(m_children.size()); }
-    /// Throws when there is no such child.
+    /// These throw when there is no such child.
     SceneObject& Child(int index) const { return *m_children.at(index); }
+    SceneObject& Child(std::string_view path) const;
     /// By a path of names below this object, active or not.
     SceneObject* FindChild(std::string_view path) const;
     /// True for the object itself too.
