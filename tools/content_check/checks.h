@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/node.h"
 
 /// Each check logs an error for everything that it finds wrong.
 namespace corallune::ContentCheck {
@@ -16,6 +19,8 @@ struct Literal {
 };
 
 std::vector<Literal> ReadLiterals(const std::string& sourceFolder);
+/// Calls `check` with the key and the document of each entry of a kind, passing over those that are faulty.
+void ForEachDocument(const char* kind, const std::function<void(const std::string&, const Node&)>& check);
 
 /// Builds every scene and template without waking it.
 void CheckScenesAndTemplates();
@@ -23,5 +28,9 @@ void CheckScenesAndTemplates();
 void CheckAssets();
 /// Sound keys, wherever they are written, and the template names in the code must be in the content.
 void CheckKeys(const std::vector<Literal>& literals);
+/// Every character in the code's literals, the scenes, templates, data and scripts must be in some font.
+void CheckCharacters(const std::vector<Literal>& literals);
+/// The texts of scenes and templates must fit their rectangles, on the narrowest screen and on the widest.
+void CheckTextsFit();
 
 }  // namespace corallune::ContentCheck

@@ -43,13 +43,7 @@ void CheckKeys(const std::vector<Literal>& literals) {
     }
 
     for (const char* kind : {"scene", "template"}) {
-        for (const std::string& key : Resources::Keys(kind)) {
-            try {
-                RequireSounds(ParseEntry(*Resources::Find(kind, key)));
-            } catch (const ContentError&) {
-                continue;  // Reported when it was built.
-            }
-        }
+        ForEachDocument(kind, [](const std::string&, const Node& document) { RequireSounds(document); });
     }
 }
 

@@ -7,6 +7,16 @@
 
 namespace corallune::ContentCheck {
 
+void ForEachDocument(const char* kind, const std::function<void(const std::string&, const Node&)>& check) {
+    for (const std::string& key : Resources::Keys(kind)) {
+        try {
+            check(key, ParseEntry(*Resources::Find(kind, key)));
+        } catch (const ContentError&) {
+            continue;  // Reported when it was loaded.
+        }
+    }
+}
+
 void CheckScenesAndTemplates() {
     std::set<std::string> placed;
     const auto problemsOf = [&](const auto& build) {

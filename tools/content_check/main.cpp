@@ -20,6 +20,8 @@ int main() {
         ContentCheck::CheckScenesAndTemplates();
         ContentCheck::CheckAssets();
         ContentCheck::CheckKeys(literals);
+        ContentCheck::CheckCharacters(literals);
+        ContentCheck::CheckTextsFit();
     }
     fmt::print("content check: {} problem(s)\n", problems);
     return problems == 0 ? 0 : 1;

@@ -10,9 +10,6 @@
 namespace corallune {
 namespace {
 
-/// Each pass settles at least one more level of groups and fitters that depend on each other.
-constexpr int MAX_LAYOUT_PASSES = 8;
-
 bool PassesFilters(const Graphic& graphic, Vec2 screenPoint) {
     for (const SceneObject* object = &graphic.Object(); object; object = object->Parent()) {
         for (const Component* component : object->Components()) {
@@ -56,15 +53,13 @@ void Canvases::FitToCameras() {
 void Canvases::LayOut() {
     FitToCameras();
     std::erase_if(m_parts, [](const Ref<LayoutPart>& part) { return !part; });
-    bool changed = true;
-    for (int pass = 0; changed && pass < MAX_LAYOUT_PASSES; ++pass) {
-        changed = false;
-        for (const Ref<LayoutPart>& part : m_parts) changed |= part->IsRunning() && part->Arrange();
+    m_running.clear();
+    for (LayoutPart* part : m_parts) {
+        if (part->IsRunning()) m_running.push_back(part);
     }
-    // By index, since game code runs here and may add parts.
-    for (size_t i = 0; i < m_parts.size(); ++i) {
-        LayoutPart* part = m_parts[i];
-        if (part && part->IsRunning()) Guarded(part, [part] { part->OnSettled(); });
+    LayoutPart::ArrangeAll(m_running);
+    for (LayoutPart* part : m_running) {
+        if (part->IsRunning()) Guarded(part, [part] { part->OnSettled(); });
     }
 }
 

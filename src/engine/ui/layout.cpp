@@ -16,8 +16,18 @@ LayoutPart::LayoutPart() {
     World::Get<Canvases>().Add(*this);
 }
 
-void LayoutPart::LayOutAll() {
-    World::Get<Canvases>().LayOut();
+void LayoutPart::LayOutBelow(const SceneObject& top) {
+    ArrangeAll(top.GetAllBelow<LayoutPart>(true));
+}
+
+void LayoutPart::ArrangeAll(std::span<LayoutPart* const> parts) {
+    // Each pass settles at least one more level of groups and fitters that depend on each other.
+    constexpr int MAX_PASSES = 8;
+    bool changed = true;
+    for (int pass = 0; changed && pass < MAX_PASSES; ++pass) {
+        changed = false;
+        for (LayoutPart* part : parts) changed |= part->IsEnabled() && part->Arrange();
+    }
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {

@@ -14,8 +14,8 @@ public:
 /// Base of the components that take part in each frame's layout while they run.
 class LayoutPart : public UiComponent {
 public:
-    /// Lays everything out now, for code that can't wait for the frame's end.
-    static void LayOutAll();
+    /// Lays out what is on and below `top` now, active or not.
+    static void LayOutBelow(const SceneObject& top);
 
 protected:
     LayoutPart();
@@ -27,6 +27,9 @@ protected:
 
 private:
     friend class Canvases;
+
+    /// Arranges the enabled ones until nothing changes.
+    static void ArrangeAll(std::span<LayoutPart* const> parts);
 };
 
 /// Places its active children that have rectangles. It moves them only when their places change, so between such

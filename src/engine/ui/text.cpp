@@ -17,10 +17,10 @@ constexpr size_t INDICES_PER_QUAD = 6;
 /// As many quads as 16-bit indices reach.
 constexpr size_t MAX_CHARACTERS = 16384;
 
-/// Small glyphs are drawn at twice their size on the screen: filtering then gives sharp edges wherever they fall
-/// between pixels, and they stand a pop or a pulse. Large ones have no need of that.
+/// Glyphs are drawn at twice their size on the screen: filtering then gives sharp edges wherever they fall
+/// between pixels, and they stand a pop or a pulse. The largest have no need of that.
 int GlyphPixels(float screenPixels) {
-    const float pixels = std::max(screenPixels, std::min(2 * screenPixels, 96.f));
+    const float pixels = std::max(screenPixels, std::min(2 * screenPixels, 176.f));
     return std::clamp(2 * static_cast<int>(std::round(pixels / 2)), 8, 256);
 }
 

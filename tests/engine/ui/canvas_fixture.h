@@ -15,7 +15,8 @@ protected:
     /// `children` are the canvas's, indented by four or more.
     void LoadCanvas(const std::string& children) {
         Screen::FitTo({768, 1024});
-        LoadScene("- {template: MainCamera, Camera: {background: '#000000'}}\n- template: Canvas\n  children:" + children);
+        LoadScene("- {template: MainCamera, Camera: {background: '#000000'}}\n- template: Canvas\n  children:" +
+                  children);
         Step();
     }
 

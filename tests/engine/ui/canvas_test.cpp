@@ -88,9 +88,12 @@ TEST_F(CanvasTest, AFilledImageIsCutAndNotSqueezed) {
         Pixel color;
         Spot hidden;
     } CASES[] = {
-        {Right, At(-70, 0), RED, At(-55, 0)},  {Left, At(70, 0), GREEN, At(55, 0)},
-        {Up, At(0, -70), GREEN, At(0, -55)},   {Down, At(-100, 70), RED, At(-100, 55)},
-        {Clockwise, At(140, -35), GREEN, At(140, -55)}, {Clockwise, At(10, 30), BLUE, At(-10, 30)},
+        {Right, At(-70, 0), RED, At(-55, 0)},
+        {Left, At(70, 0), GREEN, At(55, 0)},
+        {Up, At(0, -70), GREEN, At(0, -55)},
+        {Down, At(-100, 70), RED, At(-100, 55)},
+        {Clockwise, At(140, -35), GREEN, At(140, -55)},
+        {Clockwise, At(10, 30), BLUE, At(-10, 30)},
     };
     for (const auto& [direction, shown, color, hidden] : CASES) {
         SCOPED_TRACE(static_cast<int>(direction));

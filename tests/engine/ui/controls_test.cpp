@@ -43,7 +43,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOnUnlessItAllowsNone) {
         - {name: B, position: [200, 0], Image: {}, Toggle: {onMark: ./Tick}, children: [{name: Tick, Image: {}}]})");
     std::vector<std::string> changes;
     for (Toggle* toggle : SceneObject::FindAll<Toggle>()) {
-        toggle->onValueChanged.Add(toggle, [&, toggle](bool on) { changes.push_back(toggle->Name() + (on ? "+" : "-")); });
+        toggle->onValueChanged.Add(toggle,
+                                   [&, toggle](bool on) { changes.push_back(toggle->Name() + (on ? "+" : "-")); });
     }
     const SceneObject& tick = RectOf("Set/B/Tick").Object();
     EXPECT_FALSE(tick.IsActive());
@@ -130,7 +131,8 @@ TEST_F(ScrollViewTest, TellsOfALayoutOnlyWhenItsShapeHasChanged) {
         void AfterLayout() override { ++layouts; }
     };
     LoadStrip().DestroyNow();
-    auto& view = RectOf("Strip").Object().Add<Counting>([](Counting& added) { added.content = RectOf("Strip/Content"); });
+    auto& view =
+        RectOf("Strip").Object().Add<Counting>([](Counting& added) { added.content = RectOf("Strip/Content"); });
     Drag(At(150, 0), At(50, 0));
     EXPECT_EQ(view.layouts, 1);
     view.content->SetWidth(900);

@@ -114,7 +114,8 @@ TEST_F(PointerEventsTest, EachKindOfEventRisesToItsNearestEnabledHandler) {
     MoveTo(At(150, 0));
     MoveTo(At(300, 0));
     Release();
-    EXPECT_THAT(Heard(), ElementsAre("Tray down", "Tray begin", "Tray drag", "Tray exit", "Tray drag", "Tray up", "Tray end"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("Tray down", "Tray begin", "Tray drag", "Tray exit", "Tray drag", "Tray up", "Tray end"));
 }
 
 TEST_F(PointerEventsTest, LostFocusIsNoClickAndAHandlerMayDestroyItsObject) {

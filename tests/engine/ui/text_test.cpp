@@ -76,7 +76,7 @@ TEST_F(TextTest, BreaksLinesWhereAReaderExpects) {
     text.minFontSize = 20;
     EXPECT_THAT(Lines(text), ElementsAre("Grandmother"));
     EXPECT_NEAR(text.Layout().size.x, 161, 4) << "it shrinks no further than it must";
-    EXPECT_EQ(text.PreferredSize().y, 100);
+    EXPECT_FLOAT_EQ(text.PreferredSize().y, 100);
 }
 
 TEST_F(TextTest, IsDrawnInItsPlaceWithItsColoursAndOutline) {
@@ -93,11 +93,11 @@ TEST_F(TextTest, IsDrawnInItsPlaceWithItsColoursAndOutline) {
 
 TEST_F(TextTest, TypingCountsCharactersAndNoWordJumps) {
     Text& text = LoadText("text: old, fontSize: 60");
-    TypeText(text, "HH <b><color=#ff0000>H海HHHH</color></b>", 0.9f).Delay(0.5f).Ease(Ease::Linear);
+    TypeText(text, "HH <b><color=#ff0000>HéHHHH</color></b>", 0.9f).Delay(0.5f).Ease(Ease::Linear);
     Advance(0.4f);
     EXPECT_EQ(text.ShownText(), "old");
     Advance(0.6f);
-    EXPECT_EQ(text.ShownText(), "HH H海");
+    EXPECT_EQ(text.ShownText(), "HH Hé");
     const Rect white = InkOf(WHITE), red = InkOf(RED);
     EXPECT_LT(red.Max().y, white.y) << "the word starts on the line where it will end";
     Advance(1);
@@ -107,7 +107,7 @@ TEST_F(TextTest, TypingCountsCharactersAndNoWordJumps) {
 
     text.Reveal(1);
     text.SetText(text.GetText());
-    EXPECT_EQ(text.ShownText(), "HH H海HHHH");
+    EXPECT_EQ(text.ShownText(), "HH HéHHHH");
 }
 
 TEST_F(TextTest, AFullGlyphPageSpoilsNoText) {
