@@ -1,0 +1,41 @@
+#include "host/host_toast.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "host/host_dialog.h"
+
+namespace corallune {
+namespace {
+
+constexpr float SHOW_SECONDS = 2;
+constexpr float FADE_SECONDS = 0.2f;
+
+}  // namespace
+
+REGISTER_COMPONENT(HostToast);
+
+void HostToast::Describe(Type<HostToast>& type) {
+    type.Field("group", &HostToast::group).Required();
+    type.Field("label", &HostToast::label).Required();
+}
+
+void HostToast::Show(std::string message) {
+    if (!s_current) s_current = CreateHostView("host/Toast").Need<HostToast>();
+    s_current->m_messages.push_back(std::move(message));
+}
+
+void HostToast::Update() {
+    if (m_age == 0) label->SetText(m_messages.front());
+    m_age += Time::RealDelta();
+    group->alpha = Clamp01(std::min(m_age, SHOW_SECONDS - m_age) / FADE_SECONDS);
+    if (m_age < SHOW_SECONDS) return;
+
+    m_age = 0;
+    m_messages.pop_front();
+    if (m_messages.empty()) {
+        s_current = nullptr;
+        Object().Destroy();
+    }
+}
+
+}  // namespace corallune
