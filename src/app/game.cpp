@@ -2,10 +2,23 @@
 
 #include "engine/input/application.h"
 #include "engine/render/screen.h"
+#include "host/stand_in_host.h"
 
 namespace corallune {
+namespace {
+
+const StandInHost* AttachHost(const Clock& clock, const GameOptions& options) {
+    if (options.host == "none") return nullptr;
+    HostSettings settings = options.ads ? HostSettings::WithAds() : HostSettings();
+    if (!options.host.empty()) settings = HostSettings::Load(options.host);
+    const auto mode = clock.IsVirtual() ? StandInHost::Mode::Rehearsal : StandInHost::Mode::Live;
+    return &StandInHost::Attach(std::move(settings), mode, options.picturesFolder);
+}
+
+}  // namespace
 
 Game::Game(const Clock& clock, const GameOptions& options) : m_world(clock, options.world) {
+    m_host = AttachHost(clock, options);
     if (options.window) {
         m_window.emplace(*options.window);
     } else {

@@ -8,6 +8,8 @@
 
 namespace corallune {
 
+class StandInHost;
+
 struct GameOptions {
     WorldOptions world;
     /// With none, the screen is drawn only for `Screen::Capture`.
@@ -16,8 +18,12 @@ struct GameOptions {
     PixelSize size{768, 1024};
     /// Whether sounds are heard. They keep their time either way.
     bool audible = false;
-    /// The stand-in host layer's file, or "none".
+    /// The stand-in host layer's file, "none" for no host at all, or empty for the default host, which has no ads.
     std::string host;
+    /// Turns the default host's ads on.
+    bool ads = false;
+    /// Where albums go; empty for the data folder.
+    std::string picturesFolder;
 };
 
 /// The whole game, wired together: for the player's program and for the tools that play it.
@@ -31,10 +37,14 @@ public:
     /// Runs one frame. False once the window has been closed or the game has asked to quit.
     bool Frame();
 
+    /// Null with no host. On a virtual clock it only rehearses: see `StandInHost::Mode`.
+    const StandInHost* Host() const { return m_host; }
+
 private:
     std::optional<AudioDevice> m_audio;
     World m_world;
     std::optional<Window> m_window;
+    const StandInHost* m_host = nullptr;
 };
 
 }  // namespace corallune

@@ -10,6 +10,7 @@
 #include "engine/input/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "host/desktop.h"
 
 using namespace corallune;
 
@@ -56,7 +57,10 @@ int main(int argc, char** argv) {
 
     ReturnLargeBlocksToTheSystem();
     try {
-        if (options.world.dataFolder.empty()) options.world.dataFolder = Files::UserDataFolder("corallune");
+        if (options.world.dataFolder.empty()) {
+            options.world.dataFolder = Files::UserDataFolder("corallune");
+            options.picturesFolder = PicturesFolder();
+        }
         options.world.seed = std::chrono::system_clock::now().time_since_epoch().count();
         return Play(options, firstScene);
     } catch (const std::exception& failure) {
