@@ -134,7 +134,9 @@ void StandInHost::AddInternalManager() {
 
     manager.Add("getSdCardPath", [this] { return m_storageRoot; });
     manager.Add("refreshDCIM", [](String path) { Log::Info("Saved {}", path); });
-    manager.Add("sendEmailAndFilePic", [this](String subject, String body, String picture) { SendMail({subject, body, picture}); });
+    manager.Add("sendEmailAndFilePic", [this](String subject, String body, String picture) {
+        SendMail({subject, body, picture});
+    });
     manager.Add("sendMailByIntent", [this](String subject, String body) { SendMail({subject, body, ""}); });
 
     manager.Add("checkNetworkAvailable", [] { return Application::Current().InternetReachable(); });

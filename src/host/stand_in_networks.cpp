@@ -188,7 +188,9 @@ public:
     void ShowInterstitial() override {
         m_server.line.Post([this, shouldDisplay = m_events.shouldDisplay, mainThread = World::MainQueue()] {
             if (!shouldDisplay(LOCATION)) return;
-            mainThread.Post([this] { SampleAd::Show(AdType::AdTypeCrosspromoAds, {}, {this, [this](bool) { OnClosed(); }}); });
+            mainThread.Post([this] {
+                SampleAd::Show(AdType::AdTypeCrosspromoAds, {}, {this, [this](bool) { OnClosed(); }});
+            });
         });
     }
 
@@ -220,7 +222,8 @@ void AttachStandInNetworks(const HostSettings& settings, bool ownThreads) {
     auto& networks = World::Get<AdNetworks>();
     networks.banner = std::make_unique<StandInBannerNetwork>(settings.bannerNetwork, ownThreads);
     networks.video = std::make_unique<StandInVideoNetwork>(settings.videoNetwork, ownThreads);
-    networks.crossPromotion = std::make_unique<StandInCrossPromotionNetwork>(settings.crossPromotionNetwork, ownThreads);
+    networks.crossPromotion =
+        std::make_unique<StandInCrossPromotionNetwork>(settings.crossPromotionNetwork, ownThreads);
 }
 
 }  // namespace corallune
