@@ -36,15 +36,14 @@ void Drawing::DrawThrough(const Camera& camera, Texture* target, const Rect& vie
         if (!renderer || !renderer->IsRunning() || !camera.layers.Has(renderer->Object().layer)) continue;
         const float depth = renderer->Depth();
         if (depth <= farthest) {
-            m_sorted.push_back({Renderer::LayerRank(renderer->sortingLayer), renderer->sortingOrder, depth, renderer});
+            m_sorted.push_back({Renderer::LayerRank(renderer->sortingLayer), renderer->sortingOrder, depth,
+                                m_sorted.size(), renderer});
         }
     }
     const auto behind = [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, b.depth) < std::tie(b.layer, b.order, a.depth);
+        return std::tie(a.layer, a.order, b.depth, a.age) < std::tie(b.layer, b.order, a.depth, b.age);
     };
-    if (!std::is_sorted(m_sorted.begin(), m_sorted.end(), behind)) {
-        std::stable_sort(m_sorted.begin(), m_sorted.end(), behind);
-    }
+    if (!std::is_sorted(m_sorted.begin(), m_sorted.end(), behind)) std::sort(m_sorted.begin(), m_sorted.end(), behind);
 
     m_batcher.Begin({target, viewport, camera.View()}, camera.clear ? std::optional(camera.background) : std::nullopt);
     for (const Entry& entry : m_sorted) {
@@ -55,8 +54,7 @@ void Drawing::DrawThrough(const Camera& camera, Texture* target, const Rect& vie
 }
 
 void Drawing::DrawScreen(Texture* target, const Rect& viewport) {
-    std::vector<Ref<Camera>> cameras = CamerasInOrder();
-    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    const std::vector<Camera*>& cameras = CamerasInOrder(false);
     m_batcher.counters = {};
     if (cameras.empty() || !cameras.front()->clear) {
         m_batcher.Begin({target, viewport}, Color::Black());
@@ -66,15 +64,18 @@ void Drawing::DrawScreen(Texture* target, const Rect& viewport) {
     m_screenCounters = m_batcher.counters;
 }
 
-std::vector<Ref<Camera>> Drawing::CamerasInOrder() const {
-    std::vector<Ref<Camera>> cameras = m_cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
-    return cameras;
+const std::vector<Camera*>& Drawing::CamerasInOrder(bool withTarget) {
+    const auto earlier = [](const Camera* a, const Camera* b) { return a->order < b->order; };
+    m_inOrder.clear();
+    for (Camera* camera : m_cameras) {
+        if ((camera->target != nullptr) != withTarget) continue;
+        m_inOrder.insert(std::upper_bound(m_inOrder.begin(), m_inOrder.end(), camera, earlier), camera);
+    }
+    return m_inOrder;
 }
 
 void Drawing::DrawTargets() {
-    if (std::none_of(m_cameras.begin(), m_cameras.end(), [](const auto& camera) { return !!camera->target; })) return;
-    for (Camera* camera : CamerasInOrder()) camera->Render();
+    for (Camera* camera : CamerasInOrder(true)) camera->Render();
 }
 
 }  // namespace corallune

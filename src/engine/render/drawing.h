@@ -32,14 +32,17 @@ private:
     struct Entry {
         int layer, order;
         float depth;
+        /// Settles ties, since a stable sort would allocate.
+        size_t age;
         Renderer* renderer;
     };
 
-    std::vector<Ref<Camera>> CamerasInOrder() const;
+    const std::vector<Camera*>& CamerasInOrder(bool withTarget);
     void DrawTargets();
 
     std::vector<Ref<Renderer>> m_renderers;
     std::vector<Ref<Camera>> m_cameras;
+    std::vector<Camera*> m_inOrder;
     std::vector<Entry> m_sorted;
     Batcher m_batcher;
     DrawCounters m_screenCounters;
