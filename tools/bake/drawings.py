@@ -22,6 +22,7 @@ class Drawing(NamedTuple):
     pivot: tuple
     border: tuple
     alone: bool
+    check_grid: float  # The spacing of its check points, or 0.
 
 
 class _Node(ElementTree.Element):
@@ -93,7 +94,8 @@ def _drawing(name, node, root, default_scale):
     pivot = (0 - left / width, 1 + top / height) if pivot == "origin" else _numbers(node, "data-pivot", pivot, 2)
     border = [round(side * scale) for side in _numbers(node, "data-border", settings.get("data-border", "0 0 0 0"), 4)]
     svg = _Linker(node).document(root, f"{left} {top} {width} {height}", pixels)
-    return Drawing(name, node.place, svg, *pixels, scale, tuple(pivot), tuple(border), "data-alone" in settings)
+    grid, = _numbers(node, "data-check-grid", settings.get("data-check-grid", "0"), 1)
+    return Drawing(name, node.place, svg, *pixels, scale, tuple(pivot), tuple(border), "data-alone" in settings, grid)
 
 
 class _Linker:

@@ -1,8 +1,14 @@
 #include "engine/render/immediate_draw.h"
 
 namespace corallune {
+namespace {
 
-ImmediateDraw::ImmediateDraw(Texture& target) : m_target(target) {
+/// Passed from each drawing to the next with its memory, so that a brush stroke allocates nothing.
+Batcher spare;
+
+}  // namespace
+
+ImmediateDraw::ImmediateDraw(Texture& target) : m_target(target), m_batcher(std::move(spare)) {
     // Here, where a failure to get a device can still be thrown.
     m_target.Upload();
     m_batcher.Begin(WholeTarget());
@@ -10,6 +16,8 @@ ImmediateDraw::ImmediateDraw(Texture& target) : m_target(target) {
 
 ImmediateDraw::~ImmediateDraw() {
     m_batcher.Flush();
+    m_batcher.counters = {};
+    spare = std::move(m_batcher);
 }
 
 void ImmediateDraw::Clear(Color color) {
