@@ -44,7 +44,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("loop", &AudioSource::loop);
     type.Field("playOnWake", &AudioSource::playOnWake);
     type.Handler("Play", &AudioSource::Play);
-    type.Handler("Pause", &AudioSource::Pause);
+    // No "Pause": that message, sent to the sound service's object, must not reach the music source beside it.
     type.Handler("Stop", &AudioSource::Stop);
 }
 

@@ -1,7 +1,6 @@
 #include "shell/popups/base_pop_up.h"
 
 #include "engine/scene/template.h"
-#include "engine/scene/world.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/events/director.h"
@@ -45,10 +44,7 @@ void BasePopUp::Describe(Type<BasePopUp>& type) {
 
 SceneObject* BasePopUp::Create(std::string_view name, SceneObject* scaleCenter) {
     SceneObject* created = CreateOnCanvas(name);
-    if (auto* popup = created ? created->Get<BasePopUp>() : nullptr) {
-        popup->scaleCenter = scaleCenter;
-        popup->Run(popup->StayUnseenUntilStart());
-    }
+    if (auto* popup = created ? created->Get<BasePopUp>() : nullptr) popup->scaleCenter = scaleCenter;
     return created;
 }
 
@@ -61,19 +57,7 @@ void BasePopUp::OnClose() {
     Messenger::DispatchEvent(Director::EVENT_RESUME);
 }
 
-/// The frame that made the popup is drawn before its start hook hides the body, which would flash up at full size.
-/// It is hidden for the drawing alone, since its maker and its start hook may measure it.
-Routine BasePopUp::StayUnseenUntilStart() {
-    co_await Raised(World::During(Phase::Layout));
-    if (m_opening) co_return;
-    const Vec3 scale = Object().LocalScale();
-    Object().SetLocalScale(0);
-    co_await EndOfFrame();
-    Object().SetLocalScale(scale);
-}
-
 Routine BasePopUp::Open() {
-    m_opening = true;
     Messenger::DispatchEvent(Director::EVENT_PAUSE);
     m_ContainerPos = container->Object().Position();
     SetControlsTouchable(false);

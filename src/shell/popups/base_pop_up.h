@@ -34,7 +34,7 @@ public:
     static void Describe(Type<BasePopUp>& type);
 
     /// Creates a template under the canvas and returns its `T`, which need not be a popup. A popup opens by itself
-    /// from the next frame, so its fields can still be set.
+    /// once it starts, so its fields can still be set.
     template <class T = BasePopUp>
     static T* Show(std::string_view name, SceneObject* scaleCenter = nullptr) {
         const SceneObject* created = Create(name, scaleCenter);
@@ -60,14 +60,12 @@ protected:
 private:
     static SceneObject* Create(std::string_view name, SceneObject* scaleCenter);
     void PreLoadComplete() final { Run(Appear()); }
-    Routine StayUnseenUntilStart();
     Routine Open();
     Routine Appear();
     Routine Leave();
     void SetControlsTouchable(bool touchable);
 
     Vec3 m_ContainerPos;
-    bool m_opening = false;
     bool m_closing = false;
 };
 ENUM_NAMES(BasePopUp::AnimType, TopToCenter, Scale);

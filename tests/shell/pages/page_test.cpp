@@ -1,0 +1,204 @@
+#include "engine/storage/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "shell/audio/audio_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/pages/base_view.h"
+#include "shell/pages/game_page_manager.h"
+#include "shell/pages/loading.h"
+#include "shell/pages/unlock_manager.h"
+#include "shell/popups/block_layer.h"
+#include "shell/popups/dialogs.h"
+#include "shell/shell_fixture.h"
+#include "shell/widgets/input_util.h"
+
+namespace corallune {
+
+class DiaryPage : public GamePageManager {
+public:
+    static inline Ref<Diary> diary;
+
+private:
+    void Init() override { diary->Note("Init"); }
+    void OnLoadingRemoved() override { diary->Note("OnLoadingRemoved"); }
+};
+REGISTER_COMPONENT(DiaryPage);
+
+namespace {
+
+class PageTest : public ShellTest {
+protected:
+    PageTest() {
+        DiaryPage::diary = diary;
+        AddSound("tune", 30);
+    }
+
+    static std::string PageScene(const std::string& fields) {
+        return STAGE + ("- {name: Page, DiaryPage: {" + fields + "}}\n");
+    }
+
+    void Follow(Loading& loading) {
+        loading.OnLoadStart.Add(diary.Noting<Loading&>("OnLoadStart"));
+        loading.OnLoading.Add(diary.Noting<Loading&>("OnLoading"));
+        loading.OnLoadEnd.Add(diary.Noting<Loading&>("OnLoadEnd"));
+        loading.OnRemoved.Add(diary.Noting<Loading&>("OnRemoved"));
+    }
+
+    void FinishTransition() {
+        AdvanceUntil([] { return !Loading::current; });
+    }
+};
+
+TEST_F(PageTest, TheLaunchAppliesTheSettingsAndOpensTheHomePage) {
+    Resources::AddText("scene", "HomePage", PageScene(""));
+    Settings::SetInt("CurrentLv", 4);
+    ASSERT_TRUE(Scenes::Load("Launch"));
+    AdvanceUntil([] { return Loading::current.Get(); });
+    Follow(*Loading::current);
+    Advance(1);
+    EXPECT_TRUE(Loading::current->studioAnim->IsActive());
+    EXPECT_EQ(Scenes::ActiveName(), "LoadingPage");
+    FinishTransition();
+    diary.Expect({{"UI/loading", 0.15},
+                  {"OnLoadStart", 0.15},
+                  {"OnLoading", 5.2},
+                  {"Init", 5.25},
+                  {"OnLoadEnd", 5.25},
+                  {"OnRemoved", 5.45},
+                  {"OnLoadingRemoved", 5.45}});
+    EXPECT_EQ(*UnlockManager::currentLv, 4);
+    EXPECT_FALSE(Input::MultiTouch());
+
+    Settings::SetInt("audio", 0);
+    ASSERT_TRUE(Scenes::Load("Launch"));
+    Advance(0.5);
+    EXPECT_EQ(AudioManager::Instance().volume(), 0);
+}
+
+TEST_F(PageTest, ATransitionBlocksInputDropsOtherRequestsAndEmptiesTheBus) {
+    Resources::AddText("scene", "Next", PageScene("bgMusic: tune, preLoadTextures: [{path: comm/openBook.png}]"));
+    SceneObject& button = SceneObject::Create("Button", &ObjectAt("Canvas"));
+    button.Add<Image>();
+    button.Add<Button>().onClick.Add(diary.Noting("click"));
+    diary.ListenForPauses();
+
+    Loading& loading = Loading::Create("Next", 1);
+    Follow(loading);
+    EXPECT_TRUE(InputUtil::CheckMouseOnUI());
+    EXPECT_EQ(&Loading::Create("Elsewhere"), &loading);
+    Tap(button);
+    FinishTransition();
+    Messenger::DispatchEvent(Director::EVENT_PAUSE);
+    diary.Expect({{"OnLoadStart", 2.55},
+                  {"OnLoading", 5.6},
+                  {"OnLoadEnd", 5.63},
+                  {"tune", 5.73},
+                  {"Init", 5.73},
+                  {"OnRemoved", 5.93},
+                  {"OnLoadingRemoved", 5.93}});
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_FALSE(InputUtil::CheckMouseOnUI());
+    EXPECT_FALSE(SceneObject::Find("___block"));
+    EXPECT_FALSE(SceneObject::Find("Loading"));
+}
+
+TEST_F(PageTest, WithNoTargetTheOverlayWaitsAndTheNextMayStartAsItGoes) {
+    Loading& loading = Loading::Create("");
+    Follow(loading);
+    loading.OnRemoved.Add(diary, [](Loading&) { Loading::Create("", 9); });
+    Advance(6);
+    loading.Remove();
+    loading.Remove();
+    Advance(1);
+    diary.Expect({{"OnLoadStart", 1.55}, {"OnRemoved", 6.2}});
+    EXPECT_TRUE(Loading::current);
+    EXPECT_TRUE(InputUtil::CheckMouseOnUI());
+}
+
+TEST_F(PageTest, FiftyTransitionsLeaveNoMoreBehindThanTwo) {
+    frameSeconds = 0.1;
+    Resources::AddText("scene", "A", PageScene("bgMusic: tune, preLoadTextures: [{path: comm/openBook.png}]"));
+    Resources::AddText("scene", "B", PageScene("preLoadTextures: [{path: fx, folder: Resources, type: Sprites}]"));
+    const auto census = [] {
+        std::vector counts{
+            Texture::LiveCount(),       Resources::LoadedCount(),         World::ObjectCount(),
+            Messenger::ListenerCount(), Scenes::Loaded().ListenerCount(), static_cast<int>(BlockLayer::blocks->size())};
+        for (int phase = 0; phase < static_cast<int>(Phase::Count); ++phase) {
+            counts.push_back(World::During(static_cast<Phase>(phase)).ListenerCount());
+        }
+        return counts;
+    };
+    const auto roundTrip = [&] {
+        for (const char* scene : {"A", "B"}) {
+            Loading::Create(scene);
+            FinishTransition();
+            AudioHelper::Instance();
+            BlockLayer::Show();
+            ConfirmPopUpController::CreateAlert()->Show("", {});
+        }
+    };
+
+    roundTrip();
+    const std::vector<int> afterTwo = census();
+    for (int trip = 1; trip < 25; ++trip) roundTrip();
+    EXPECT_EQ(census(), afterTwo);
+}
+
+TEST_F(PageTest, APreloadFilesEachKindOfPictureAndOutlastsFailures) {
+    const std::string own = AddFile("own.png", Png(4, 2)), kept = AddFile("kept.png", Png(2, 2));
+    LoadScene(PageScene(fmt::format(R"(preLoadTextures: [
+        {{path: {}, pivot: [0, 1], warpMode: Repeat}}, {{path: {}, type: Texture2D, cache: true}},
+        {{path: missing.png}}, {{path: {}}}, {{path: ui/star, folder: Resources}}, {{path: none, folder: Resources}},
+        {{path: fx, folder: Resources, type: Sprites}}, {{path: empty, folder: Resources, type: Sprites}}])",
+                                    own, kept, AddFile("corrupt.png", "no picture"))));
+    Advance(1);
+    diary.Expect({{"Init", 0.13}, {"OnLoadingRemoved", 0.13}});
+    for (const char* fault : {"missing.png", "corrupt.png", "sheet empty"}) EXPECT_EQ(log.Count(fault), 1) << fault;
+
+    const SpriteMap sprites = *DiaryPage::loadedSprite;
+    EXPECT_EQ(sprites.at(own)->pivot, Vec2(0, 1));
+    EXPECT_EQ(DiaryPage::loadedTexture2D->at(own)->wrap, Texture::Wrap::Repeat);
+    EXPECT_EQ(DiaryPage::loadedTexture2D->at("fx"), sprites.at("fx/bubble")->texture);
+    EXPECT_FALSE(sprites.at("none"));
+    EXPECT_FALSE(sprites.contains("missing.png"));
+
+    const Asset<Texture> cached = DiaryPage::cachedTexture2D->at(kept);
+    LoadScene(PageScene("preLoadTextures: [{path: " + kept + ", type: Texture2D, cache: true}]"));
+    Advance(1);
+    EXPECT_TRUE(DiaryPage::loadedSprite->empty());
+    EXPECT_TRUE(sprites.at(own)->Released());
+    EXPECT_FALSE(sprites.at("ui/star")->Released() || sprites.at("fx/bubble")->Released() || cached->Released());
+    EXPECT_EQ(DiaryPage::cachedTexture2D->at(kept), cached);
+}
+
+TEST_F(PageTest, AViewKeepsItsOwnPicturesWhateverTheCacheFlagSays) {
+    auto& view = SceneObject::Create("View").Add<BaseView>();
+    view.preLoadTextures = {{.path = "comm/openBook.png", .cache = true}};
+    view.OnPreloaded.Add(diary.Noting("preloaded"));
+    view.StartPreLoad();
+    EXPECT_FALSE(view.isPreloaded());
+    Advance(1);
+    diary.Expect({{"preloaded", 0.12}});
+    EXPECT_TRUE(DiaryPage::cachedSprite->empty());
+
+    const Asset<Sprite> book = view.loadedSprite.at("comm/openBook.png");
+    view.Object().DestroyNow();
+    EXPECT_TRUE(book->Released());
+}
+
+TEST_F(PageTest, PraiseComesEveryThirdCallNeverTwiceAlikeAndCopesWithShortLists) {
+    for (const char* voice : {"a", "b"}) AddSound(voice, 1);
+    LoadScene(PageScene("sounds: [a]"));
+    auto& page = Find<DiaryPage>("Page");
+    for (int call = 0; call < 5; ++call) page.PlayRandomSound();
+    page.SetSounds({"a", "b"});
+    page.ResetSoundRandCount();
+    page.PlayRandomSound();
+    for (int call = 0; call < 3; ++call) page.PlayRandomSoundImmediately();
+    page.SetSounds({});
+    page.PlayRandomSoundImmediately();
+    diary.Expect({{"a", 0}, {"a", 0}, {"b", 0}, {"a", 0}, {"b", 0}, {"a", 0}});
+}
+
+}  // namespace
+}  // namespace corallune
