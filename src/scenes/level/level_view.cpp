@@ -1,0 +1,111 @@
+#include "scenes/level/level_view.h"
+
+#include <algorithm>
+
+#include "engine/render/particle_system.h"
+#include "engine/scene/template.h"
+#include "engine/time/tween.h"
+#include "interaction/tools/collision_trigger_tool.h"
+#include "interaction/tools/ui_tool_complete_check.h"
+#include "scenes/level/level_page.h"
+#include "shell/audio/audio_manager.h"
+
+namespace corallune {
+namespace {
+
+constexpr int STEP_COUNT = 5;
+
+}  // namespace
+
+void LevelView::Describe(Type<LevelView>& type) {
+    type.Extends<BaseView>();
+    type.Field("startStory", &LevelView::startStory).Required();
+    type.Field("finishStory", &LevelView::finishStory);
+    type.Field("gaming", &LevelView::gaming).Required();
+    type.Field("tools", &LevelView::tools);
+    type.Field("useToolInOrder", &LevelView::useToolInOrder);
+}
+
+LevelPage& LevelView::Page() {
+    return *LevelPage::current;
+}
+
+LevelUI& LevelView::UI() {
+    return Page().UI();
+}
+
+void LevelView::ShowStory(Callback<> callBack) {
+    PlaySound("UI/RopeSwing");
+    startStory->StartStory();
+    startStory->OnStoryEnd.Add(this, [this, callBack = std::move(callBack)] {
+        callBack();
+        ShowMainArmature();
+        OnPlayBegun();
+    });
+}
+
+void LevelView::ShowMainArmature() {
+    gaming->SetLocalScale(1);
+    gaming->SetActive(true);
+}
+
+void LevelView::SetToolDone(int step) {
+    SetToolDone(tools.at(step)->Object());
+}
+
+void LevelView::SetToolDone(SceneObject& t) {
+    Run(CloseStep(t));
+}
+
+Routine LevelView::CloseStep(Ref<SceneObject> slot) {
+    PlaySound("UI/shiny");
+    if (auto* tool = slot->Get<CollisionTriggerTool>()) tool->SetDragEnable(false);
+    const Ref<Image> image = slot->Get<Image>();
+    if (image) image->raycastTarget = false;
+    Page().quanpingParticle->Play();
+    After(1.5f, [slot] { FlyStarTo(*slot); });
+
+    co_await Seconds(1.8f);
+    slot->Send("OnComplete");
+    if (image) image->raycastTarget = true;
+    const auto complete = [](const Ref<UIToolCompleteCheck>& check) { return check->Complete(); };
+    const int count = static_cast<int>(std::count_if(tools.begin(), tools.end(), complete));
+    OnToolCompleted(count);
+    if (count == STEP_COUNT) {
+        Run(StartFinishStory());
+    } else if (useToolInOrder) {
+        tools.at(count)->SetTouchEnable(true);
+    }
+}
+
+void LevelView::FlyStarTo(const SceneObject& slot) {
+    PlaySound("UI/tool_done");
+    const Ref<SceneObject> star = Template::Create("StarAnimImage");
+    Move(star, slot.Position() + Vec3(0.2f, 0, 0), 0.5f).Delay(0.5f).OnComplete(star, [star] { star->Destroy(); });
+}
+
+Routine LevelView::PutToolsAway(float before, float after) {
+    co_await Seconds(before);
+    UI().HideFirstBar();
+    co_await Seconds(after);
+}
+
+void LevelView::PlayFinishStory() {
+    finishStory->SetEnabled(true);
+    finishStory->Object().SetLocalScale(1);
+    finishStory->StartStory();
+    finishStory->OnStoryEnd.Add(this, &LevelView::OnGameDone);
+}
+
+void LevelView::OnGameDone() {
+    Page().SetLevelComplete();
+}
+
+Done SentHome(UIDrag& drag) {
+    return Done([&drag](const Callback<>& done) {
+        drag.OnTweenOverAction.Add(done.GetOwner(), [done](auto&&...) { done(); });
+        drag.BackPosition();
+    });
+}
+
+}  // namespace corallune
