@@ -86,7 +86,9 @@ Tween LevelUI::SwingIn(RectTransform& bar, float delay) {
 }
 
 void LevelUI::SwingFirstBarOut(float delay) {
-    Swing(*firstBar, FIRST_BAR_HIDDEN_X, Ease::InBack, delay).OnComplete(this, [this] { firstBar->Object().SetActive(false); });
+    Swing(*firstBar, FIRST_BAR_HIDDEN_X, Ease::InBack, delay).OnComplete(this, [this] {
+        firstBar->Object().SetActive(false);
+    });
 }
 
 void LevelUI::ShowFirstBar() {

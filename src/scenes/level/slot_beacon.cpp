@@ -10,9 +10,7 @@ class SlotBeacon : public Component {
 public:
     Ref<SceneObject> marker;
 
-    static void Describe(Type<SlotBeacon>& type) {
-        type.Field("marker", &SlotBeacon::marker).Required();
-    }
+    static void Describe(Type<SlotBeacon>& type) { type.Field("marker", &SlotBeacon::marker).Required(); }
 
 private:
     void Wake() override { m_slot = Object().GetBelow<UIToolCompleteCheck>(true); }

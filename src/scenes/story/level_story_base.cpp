@@ -105,7 +105,8 @@ void LevelStoryBase::Speak(std::optional<float> tailLength) {
     const SoundTimeLinePlayer::TimeLineData row = _datas.front();
     const bool onRight = !_direction.empty() && _direction.front() == DD::RIGHT;
     MoveToNextAnim();
-    const float length = AudioHelper::Instance().PlaySoundEffectWithText(row.filePath, tailLength ? "" : row.text, onRight, {});
+    const float length =
+        AudioHelper::Instance().PlaySoundEffectWithText(row.filePath, tailLength ? "" : row.text, onRight, {});
     // Without its voice a line would show no caption, and so no next button: give it time to be read.
     constexpr float READING_TIME = 2;
     if (tailLength) {

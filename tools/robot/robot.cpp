@@ -1,0 +1,142 @@
+#include "robot.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "shell/pages/loading.h"
+#include "shell/pages/unlock_manager.h"
+
+namespace corallune {
+namespace {
+
+/// Seconds without a new line, step or scene after which it counts as stuck, and the most that any run may take.
+constexpr double PATIENCE = 180, LONGEST_RUN = 6 * 3600;
+constexpr double LEVEL_SECONDS = 120;
+
+std::vector<const Player*>& Players() {
+    static std::vector<const Player*> players;
+    return players;
+}
+
+GameOptions GameFor(const RobotOptions& robot) {
+    GameOptions game{.world = {.dataFolder = robot.dataFolder, .seed = static_cast<std::uint64_t>(robot.seed)},
+                     .size = robot.size,
+                     .ads = robot.ads};
+    if (robot.timing) game.window = WindowOptions{.size = robot.size, .offscreen = true};
+    return game;
+}
+
+}  // namespace
+
+Player::Player(const char* scene, bool (*play)(Robot&)) : scene(scene), play(play) {
+    Players().insert(*scene ? Players().end() : Players().begin(), this);
+}
+
+Robot::Robot(const RobotOptions& options)
+    : Hand([this] { RunFrame(); }),
+      m_options(options),
+      m_game(m_clock, GameFor(options)),
+      m_monkey(options.monkeySeconds, LEVEL_SECONDS * (options.level ? 1 : UnlockManager::LAST_STOP), options.seed) {
+    if (options.timing) m_timing.emplace();
+    Scenes::Loaded().Add(&World::Current(), [this](const std::string& name) { EnterScene(name); });
+}
+
+bool Robot::Play() {
+    Launch();
+    while (!IsFinished()) {
+        if (Time::RealNow() - m_lastProgress > PATIENCE || Time::RealNow() > LONGEST_RUN) {
+            fmt::print("stuck in {} at {:.0f} s\n", Scenes::ActiveName(), Time::RealNow());
+            SaveShot(
+                m_options.shotsFolder.empty() ? std::filesystem::temp_directory_path().string() : m_options.shotsFolder,
+                fmt::format("stuck-seed-{}", m_options.seed));
+            return false;
+        }
+        MakeMove();
+        if (m_monkey.IsDue()) {
+            m_monkey.Burst(*this);
+            m_lastProgress = Time::RealNow();
+        }
+        Release();
+        Wait(0.1);
+    }
+    return true;
+}
+
+void Robot::Launch() {
+    if (m_options.level) UnlockManager::instance().SetMapLevel(m_options.level);
+    if (!Scenes::Load(Game::FIRST_SCENE) || !WaitUntil([] { return Loading::current; })) return;
+    if (m_options.level)
+        Loading::current->nextScene = m_options.direct ? fmt::format("Level{}", m_options.level) : "MapPage";
+}
+
+void Robot::MakeMove() {
+    m_inMove = true;
+    try {
+        for (const Player* player : Players()) {
+            if ((!*player->scene || player->scene == Scenes::ActiveName()) && player->play(*this)) break;
+        }
+    } catch (const Interrupted&) {
+        // The finger stays where it is, for the monkey to take over.
+    }
+    m_inMove = false;
+}
+
+void Robot::RunFrame() {
+    m_clock.Advance(1.0 / m_options.fps);
+    if (m_timing) m_timing->BeginFrame();
+    m_game.Frame();  // A request to quit is recorded and not carried out.
+    if (m_timing) m_timing->EndFrame();
+
+    if (m_level && UnlockManager::instance().GetLvCompleteCount() > m_countAtEntry)
+        m_completed.insert(std::exchange(m_level, 0));
+    if (m_inMove && m_monkey.IsDue()) throw Interrupted();
+}
+
+void Robot::EnterScene(const std::string& name) {
+    m_notes.clear();
+    m_lastProgress = Time::RealNow();
+    m_level = name.starts_with("Level") ? name.back() - '0' : 0;
+    m_countAtEntry = UnlockManager::instance().GetLvCompleteCount();
+    Log::Info("robot: in {} at {:.1f} s", name, Time::RealNow());
+}
+
+int Robot::WantedStop() const {
+    int wanted = m_options.level;
+    if (PlaysWholeGame()) {
+        for (wanted = UnlockManager::FIRST_STOP; wanted < UnlockManager::LAST_STOP && m_completed.contains(wanted);)
+            ++wanted;
+    }
+    // The monkey may have reset the progress.
+    return std::min(wanted, UnlockManager::instance().GetUnlockMapLevel());
+}
+
+bool Robot::IsFinished() {
+    const bool played =
+        PlaysWholeGame() ? m_completed.size() == UnlockManager::LAST_STOP : m_completed.contains(m_options.level);
+    if (m_options.direct) return played;
+    // A monkey that has time left gets it in another round of the last level.
+    return played && m_monkey.IsSpent() && Scenes::ActiveName() == "MapPage" && !Loading::current;
+}
+
+bool Robot::Note(const std::string& what) {
+    if (!m_notes.insert(what).second) return false;
+    m_lastProgress = Time::RealNow();
+    Log::Info("robot: {} at {:.1f} s", what, Time::RealNow());
+    if (!m_options.shotsFolder.empty()) SaveShot(m_options.shotsFolder, what);
+    return true;
+}
+
+void Robot::SaveShot(const std::string& folder, const std::string& what) {
+    constexpr std::size_t LONGEST_NAME = 32;
+    std::string name = what.substr(0, LONGEST_NAME);
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '-');
+    const std::string path = fmt::format("{}/{:03}-{}-{}.png", folder, ++m_shotCount, Scenes::ActiveName(), name);
+    if (!Files::MakeFolder(folder) || !Screen::Capture().SavePng(path)) Log::Error("robot: can't write {}", path);
+    if (what.starts_with("stuck")) fmt::print("see {}\n", path);
+}
+
+}  // namespace corallune

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <set>
+
+#include "app/game.h"
+#include "hand.h"
+#include "monkey.h"
+#include "options.h"
+#include "timing.h"
+
+namespace corallune {
+
+class Robot;
+
+/// Knows one scene, or one thing that can come up in any. It looks at the world, makes at most one move and returns;
+/// it remembers nothing, since the monkey can cut a move short and change anything. True when the screen is its
+/// business, move or no move, so that no other player is asked.
+struct Player {
+    /// Those of any scene are asked first.
+    static constexpr const char* ANY_SCENE = "";
+
+    /// As a static object, it enrols itself.
+    Player(const char* scene, bool (*play)(Robot&));
+
+    const char* scene;
+    bool (*play)(Robot&);
+};
+
+/// Plays the real game on a virtual clock, through its hand.
+class Robot : public Hand {
+public:
+    explicit Robot(const RobotOptions& options);
+
+    /// False when it got stuck, having said where.
+    bool Play();
+
+    /// Marks a line or step. The first time in a visit to a scene, that counts as getting on and is worth a picture,
+    /// and the answer is true.
+    bool Note(const std::string& what);
+    /// The stop that it has to play next.
+    int WantedStop() const;
+    bool PlaysWholeGame() const { return m_options.level == 0; }
+
+    std::string TimingJson() const { return m_timing ? m_timing->Json() : ""; }
+
+private:
+    /// Thrown through a player's move when the monkey's time has come.
+    struct Interrupted {};
+
+    void RunFrame();
+    void Launch();
+    void EnterScene(const std::string& name);
+    void MakeMove();
+    bool IsFinished();
+    void SaveShot(const std::string& folder, const std::string& what);
+
+    RobotOptions m_options;
+    VirtualClock m_clock;
+    Game m_game;
+    Monkey m_monkey;
+    std::optional<Timing> m_timing;
+
+    std::set<std::string> m_notes;
+    std::set<int> m_completed;
+    /// The level that is on the screen, and the count of completed levels when it came.
+    int m_level = 0, m_countAtEntry = 0;
+    double m_lastProgress = 0;
+    int m_shotCount = 0;
+    bool m_inMove = false;
+};
+
+}  // namespace corallune
