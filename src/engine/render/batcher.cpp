@@ -111,6 +111,8 @@ std::optional<Batcher::State> Batcher::StateFor(const Fill& fill, Color& tint) c
         }
     }
     if (state.texture && state.texture->Released()) return {};
+    // A picture loaded in the middle of play shows a frame or two late, rather than holding everything up.
+    if (state.texture && !m_surface.target && !state.texture->Ready()) return {};
     if (m_clip) state.clip = m_clip->Intersection(m_visible);
     return state;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/device.h"
@@ -108,6 +109,12 @@ void Texture::UploadDecoded() {
     });
 }
 
+void Texture::UploadAll() {
+    for (const std::weak_ptr<Texture>& weak : std::exchange(awaited, {})) {
+        if (const Asset<Texture> texture = weak.lock()) texture->Upload();
+    }
+}
+
 int Texture::LiveCount() {
     return liveCount;
 }
@@ -135,11 +142,11 @@ Bitmap Texture::Read() {
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
     TakeDecoded();
-    if (x < 0 || y < 0 || x + patch.Width() > m_pixels.Width() || y + patch.Height() > m_pixels.Height()) {
-        throw std::out_of_range("a patch must lie within a readable texture: " + name);
+    if (x < 0 || y < 0 || x + patch.Width() > Width() || y + patch.Height() > Height()) {
+        throw std::out_of_range("a patch must lie within the texture " + name);
     }
-    if (patch.Empty()) return;
-    for (int row = 0; row < patch.Height(); ++row) {
+    if (patch.Empty() || (m_pixels.Empty() && !Upload())) return;
+    for (int row = 0; row < patch.Height() && !m_pixels.Empty(); ++row) {
         std::copy_n(&patch.Pixels()[row * patch.Width()], patch.Width(), &m_pixels.At(x, y + row));
     }
     m_opaque = m_opaque && patch.Opaque();

@@ -35,6 +35,8 @@ public:
     static void DecodeAhead(bool on);
     /// Sends what the workers have decoded to the graphics device, and lets go of the pixels.
     static void UploadDecoded();
+    /// The same, but waits for the workers.
+    static void UploadAll();
 
     /// How many textures exist and have not been released.
     static int LiveCount();
@@ -46,12 +48,12 @@ public:
     int Width() const { return m_size.width; }
     int Height() const { return m_size.height; }
     Vec2 Size() const { return Vec2(m_size.width, m_size.height); }
-    /// False while a worker is decoding it. Loaders wait for this; drawing sooner holds the frame up.
+    /// False while a worker is decoding it. Until then the window leaves it out; any other use waits for it.
     bool Ready() const;
 
     /// A copy of the pixels, with straight alpha. Quick for a readable texture; others are read from the device.
     Bitmap Read();
-    /// Replaces a part of a readable texture; (x, y) is the patch's bottom-left pixel.
+    /// Replaces a part of the texture; (x, y) is the patch's bottom-left pixel.
     void Write(int x, int y, const Bitmap& patch);
     /// Gives a render texture another size, and clears it.
     void Resize(int width, int height);

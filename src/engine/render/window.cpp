@@ -5,6 +5,7 @@
 #include "engine/render/device.h"
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace corallune {
@@ -17,6 +18,7 @@ Window::Window(const WindowOptions& options) : m_window(Device::OpenWindow(optio
     // The system subscribes first, so that render textures are up to date when the screen shows them.
     World::Get<Drawing>();
     World::During(Phase::Draw).Add(this, &Window::Draw);
+    Scenes::Loaded().Add(this, [](const std::string&) { Texture::UploadAll(); });
 }
 
 bool Window::PollEvents() {

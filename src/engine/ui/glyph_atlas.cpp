@@ -22,7 +22,9 @@ Bitmap WithMargin(const GlyphPicture& picture) {
 
 }  // namespace
 
-GlyphPage::GlyphPage(int side) : m_texture(Texture::FromBitmap(Bitmap(side, side, CLEAR), "glyphs")) {}
+GlyphPage::GlyphPage(int side) : m_texture(Texture::FromBitmap(Bitmap(side, side, CLEAR), "glyphs")) {
+    m_texture->readable = false;
+}
 
 const GlyphPage::Glyph* GlyphPage::Find(const Key& key) {
     if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) return &known->second;

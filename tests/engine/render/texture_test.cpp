@@ -64,7 +64,9 @@ TEST_F(TextureTest, PicturesDecodedAheadReachTheDeviceWhateverBecameOfTheOthers)
     released->Release();
     Texture::UploadDecoded();
     EXPECT_EQ(Texture::LiveCount(), before + 1);
+    kept->Write(1, 31, Bitmap(1, 1, BLUE));
     EXPECT_EQ(kept->Read().At(0, 31), RED);
+    EXPECT_EQ(kept->Read().At(1, 31), BLUE);
 }
 
 TEST_F(TextureTest, ImmediateDrawingCountsFromTheTopAndKeepsPicturesUpright) {
