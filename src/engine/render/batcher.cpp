@@ -7,8 +7,8 @@
 namespace corallune {
 namespace {
 
-/// As many as 16-bit indices reach.
-constexpr size_t MAX_BATCH_VERTICES = 65536;
+/// No piece joins a batch beyond this. The device starts on such a crowd at once, while it is handed the next.
+constexpr size_t CROWD_VERTICES = 2048;
 /// How many batches a piece may slip behind to join one like itself.
 constexpr size_t MAX_LOOK_BACK = 12;
 
@@ -39,6 +39,7 @@ void Batcher::Flush() {
         if (m_background) device.Clear(m_surface, *m_background);
         for (const Batch& batch : std::span(m_batches).first(m_used)) {
             device.Draw(m_surface, batch);
+            if (batch.mesh.vertices.size() >= CROWD_VERTICES) device.Start();
             ++counters.drawCalls;
             counters.triangles += static_cast<int>(batch.mesh.indices.size() / 3);
         }
@@ -131,7 +132,7 @@ bool Batcher::HidesAll(const Affine& placement, const Rect& area, const Fill& fi
 Batcher::Batch& Batcher::BatchFor(const State& state, Vec2 min, Vec2 max, size_t vertexCount) {
     for (size_t i = m_used; i-- > 0 && m_used - i <= MAX_LOOK_BACK;) {
         Batch& batch = m_batches[i];
-        if (batch.state == state && batch.mesh.vertices.size() + vertexCount <= MAX_BATCH_VERTICES) {
+        if (batch.state == state && batch.mesh.vertices.size() + vertexCount <= CROWD_VERTICES) {
             batch.min = glm::min(batch.min, min);
             batch.max = glm::max(batch.max, max);
             return batch;

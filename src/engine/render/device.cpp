@@ -177,6 +177,10 @@ Bitmap Device::ReadPixels(PixelSize size) {
     return bitmap;
 }
 
+void Device::Start() {
+    glFlush();
+}
+
 void Device::Finish() {
     glFinish();
 }

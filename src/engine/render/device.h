@@ -28,6 +28,8 @@ public:
     bool Bind(Texture* texture, int unit);
     /// The selected surface's pixels as they are stored.
     Bitmap ReadPixels(PixelSize size);
+    /// Sets the device to work on what it has been given so far.
+    void Start();
     /// Waits until all drawing has been done.
     void Finish();
 
