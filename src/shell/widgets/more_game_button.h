@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corallune {
+
+/// Makes its object's button open the page about our games. The addresses start with the `host` of the data asset
+/// "more_games"; one without a host names a page that is shipped with the game.
+class MoreGameButton : public Component {
+public:
+    std::string androidUrl;
+    std::string iosUrl;
+    /// Calls `show` of its object's `UIEffect`, `showDelay` seconds after it starts.
+    bool autoShow = false;
+    float showDelay = 0;
+
+    MoreGameButton();
+    static void Describe(Type<MoreGameButton>& type);
+
+    void OnClick();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace corallune
