@@ -1,6 +1,5 @@
 #include "interaction/tools/tool_effects.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "shell/audio/audio_manager.h"
 
@@ -12,10 +11,10 @@ void SetShown(SceneObject* object, bool shown) {
 
 void SetPlaying(ParticleSystem* particles, bool playing) {
     if (!particles) return;
-    if (!playing) {
-        particles->Stop();
-    } else {
+    if (playing) {
         particles->Play();
+    } else {
+        particles->Stop();
     }
 }
 
@@ -33,9 +32,7 @@ std::string PlayOnChannel(const Asset<AudioClip>& clip, std::string_view path, b
 }
 
 void StartLoop(std::string_view path) {
-    if (path.empty()) return;
-    const AudioSource* channel = AudioManager::Instance().GetMusicByPath(path);
-    if (!channel || !channel->IsPlaying()) AudioManager::Instance().PlayMusic(path);
+    PlayOnChannel(nullptr, path, true);
 }
 
 void StopLoop(std::string_view path) {
