@@ -155,6 +155,7 @@ void DragBase::StartReturn(DragBackEffect effect, float during) {
         case None:
         case Immediately: SnapHome(); break;
         case TweenPosition:
+            StopLookTweens();
             m_turning = RotateLocal(target, m_home.angles, during).Ease(tweenEase);
             m_scaling = Scale(target, m_home.scale, during).Ease(tweenEase);
             m_return = GlideHome(during);
@@ -164,7 +165,10 @@ void DragBase::StartReturn(DragBackEffect effect, float during) {
             target.SetLocalScale(0);
             m_return = Scale(target, m_home.scale, during);
             break;
-        case ScaleDestroy: m_return = Scale(target, 0.f, during); break;
+        case ScaleDestroy:
+            m_scaling.Stop();
+            m_return = Scale(target, 0.f, during);
+            break;
         case FadeOutDestroy: m_return = FadeAway(during); break;
         case Destroy: break;
     }

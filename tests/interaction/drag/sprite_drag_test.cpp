@@ -13,7 +13,8 @@ protected:
     /// The toy rests at (-2, -3).
     void LoadToy(const std::string& components, const std::string& world = "", const std::string& canvas = "") {
         Load("\n    - {name: Toy, position: [-2, -3], SpriteRenderer: {sortingOrder: 3}, BoxCollider: {}, " +
-                 components + "}" + world, canvas);
+                 components + "}" + world,
+             canvas);
         toy = ObjectAt("Toy");
         drag = toy->Get<SpriteDrag>();
         picture = toy->Get<SpriteRenderer>();
@@ -102,14 +103,15 @@ TEST_P(SpriteDragReturn, RunsItsCourse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, SpriteDragReturn,
-    testing::Combine(testing::Bool(),
-                     testing::Values(Return{"None", false, false}, Return{"Immediately", false, false},
-                                     Return{"TweenPosition", true, false, 0, -1, 1.5f, 1},
-                                     Return{"TweenScale", true, false, -2, 0, 0.5f, 1},
-                                     Return{"ScaleDestroy", true, true, 2, -1, 1, 1},
-                                     Return{"FadeOutDestroy", true, true, 2, -1, 1, 0.5f},
-                                     Return{"Destroy", false, true})),
-    [](const auto& info) { return std::get<1>(info.param).effect + std::string(std::get<0>(info.param) ? "Slim" : ""); });
+    testing::Combine(testing::Bool(), testing::Values(Return{"None", false, false}, Return{"Immediately", false, false},
+                                                      Return{"TweenPosition", true, false, 0, -1, 1.5f, 1},
+                                                      Return{"TweenScale", true, false, -2, 0, 0.5f, 1},
+                                                      Return{"ScaleDestroy", true, true, 2, -1, 1, 1},
+                                                      Return{"FadeOutDestroy", true, true, 2, -1, 1, 0.5f},
+                                                      Return{"Destroy", false, true})),
+    [](const auto& info) {
+        return std::get<1>(info.param).effect + std::string(std::get<0>(info.param) ? "Slim" : "");
+    });
 
 TEST_F(SpriteDragTest, WhatLiesInFrontRefusesThePressUnlessItIsToldOtherwise) {
     LoadToy("SpriteDrag: {}", "\n    - {name: Lid, position: [-2.4, -3, -1], BoxCollider: {size: 0.2}}",
@@ -222,8 +224,10 @@ TEST_F(SpriteDragTest, APausedDragCanBeEndedWithANewHome) {
 }
 
 TEST_F(SpriteDragTest, TheListenerReportsItsTargetsOnly) {
-    LoadToy("SpriteDrag: {sendHoverEvent: true}, SpriteDragHoverListener: {specifiedTargets: [A, B], "
-            "callBack: {OnPickEvent: {call: Log.Note, with: pick}}}", R"(
+    LoadToy(
+        "SpriteDrag: {sendHoverEvent: true}, SpriteDragHoverListener: {specifiedTargets: [A, B], "
+        "callBack: {OnPickEvent: {call: Log.Note, with: pick}}}",
+        R"(
     - {name: A, position: [0, 0], BoxCollider: {}}
     - {name: B, position: [1, 0], BoxCollider: {}}
     - {name: Rock, position: [2, 0], BoxCollider: {}})");

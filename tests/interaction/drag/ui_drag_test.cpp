@@ -14,7 +14,8 @@ protected:
     - name: Tray
       position: [0, -300]
       children:
-        - {name: Toy, position: [-200, 0], Image: {}, Witness: {}, UIDrag: {)" + fields + R"(}}
+        - {name: Toy, position: [-200, 0], Image: {}, Witness: {}, UIDrag: {)" +
+                        fields + R"(}}
         - {name: Other, position: [200, 0], Image: {}})");
         toy = ObjectAt("Toy");
         drag = Find<UIDrag>("Toy");
@@ -71,8 +72,10 @@ class UIDragReturn : public UIDragTest, public testing::WithParamInterface<Retur
 
 TEST_P(UIDragReturn, RunsItsCourse) {
     const Return& expected = GetParam();
-    LoadToy(fmt::format("releaseAutoBack: true, backDuring: 1, dragChangeScale: 2, dragChangeRotate: 30, "
-                        "dragOffsetZ: -1, backEffect: {}", expected.effect));
+    LoadToy(
+        fmt::format("releaseAutoBack: true, backDuring: 1, dragChangeScale: 2, dragChangeRotate: 30, "
+                    "dragOffsetZ: -1, backEffect: {}",
+                    expected.effect));
     drag->OnTweenStartAction.Add(&world, Note("start"));
     drag->OnEndDragAction.Add(&world, Note("end"));
     drag->OnTweenOverAction.Add(&world, Note("over"));

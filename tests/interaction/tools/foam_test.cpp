@@ -33,7 +33,8 @@ protected:
       Image: {{}}
       UIDrag: {{releaseAutoBack: true, backEffect: TweenPosition, triggerRadius: 0.3}}
       ParticleSystem: {{playOnWake: false, loop: true}}
-      {})", soapClass, area, showerClass));
+      {})",
+                               soapClass, area, showerClass));
     }
 
     /// Slowly, so that no point is skipped.

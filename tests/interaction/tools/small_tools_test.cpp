@@ -110,7 +110,7 @@ protected:
 };
 
 TEST_F(LeanTest, OnlyAFirmTiltTheRightWayTurnsItAndALongFrameCannotOvershoot) {
-    Begin(-45);
+    Begin(-47);
     for (const float tilt : {-0.9f, 0.09f}) {
         Post(InputEvent::Tilt(tilt));
         Step(10);
@@ -121,7 +121,7 @@ TEST_F(LeanTest, OnlyAFirmTiltTheRightWayTurnsItAndALongFrameCannotOvershoot) {
     EXPECT_NEAR(Angle(), -20, 0.01);
     frameSeconds = 0.1;
     Step(10);
-    EXPECT_NEAR(Angle(), -45, 0.01);
+    EXPECT_NEAR(Angle(), -47, 0.01);
     EXPECT_THAT(Heard(), ElementsAre("poured"));
 }
 

@@ -100,7 +100,7 @@ TEST_F(ToolTest, IsDressedForADragAndUndressedWhenItIsHome) {
 TEST_F(ToolTest, ReportsTheFrontTargetAtEachStepUntilItIsRemoved) {
     const Callback<> done{tool, Note("done")};
     Press(home);
-    Carry({2, 2});
+    Carry({2, 0});
     EXPECT_THAT(Heard(), ElementsAre("start"));
     Carry(bothStains);
     Heard();
@@ -223,12 +223,18 @@ TEST_F(ToolTest, ComesHomeAndFallsSilentWhateverSmallFingersDo) {
             const Vec2 anywhere(dice.Range(-3.f, 3.f), dice.Range(-5.f, 2.f));
             const Vec2 point = Spot(dice.Range(0, 3) ? Vec2(tool->Object().Position()) : anywhere).OnScreen();
             const int finger = dice.Range(0, 2), action = dice.Range(0, 20);
-            if (action < 6) Post(InputEvent::Down(point, finger));
-            else if (action < 12) Post(InputEvent::Move(Spot(anywhere).OnScreen(), finger));
-            else if (action < 16) Release(finger);
-            else if (action < 17) LoseFocus();
-            else if (action < 18) slot->SetTouchEnable(!slot->touchEnable);
-            else Step(dice.Range(1, 30));
+            if (action < 6)
+                Post(InputEvent::Down(point, finger));
+            else if (action < 12)
+                Post(InputEvent::Move(Spot(anywhere).OnScreen(), finger));
+            else if (action < 16)
+                Release(finger);
+            else if (action < 17)
+                LoseFocus();
+            else if (action < 18)
+                slot->SetTouchEnable(!slot->touchEnable);
+            else
+                Step(dice.Range(1, 30));
         }
         LoseFocus();
         slot->SetTouchEnable(true);

@@ -17,7 +17,8 @@ TEST_P(SpriteTouchTest, AClickIsQuickUncoveredAndEndsOnTheCollider) {
     - {name: Lid, position: [1, 0, -1], BoxCollider: {size: 0.5}}
     - name: Book
       BoxCollider: {size: 3}
-      )" + GetParam() + R"(:
+      )" + GetParam() +
+             R"(:
         onDown: {call: Log.Note, with: down}
         onClick: {call: Log.Note, with: click}
         onUp: {call: Log.Note, with: up})",
@@ -147,7 +148,9 @@ TEST_F(TouchTest, ACrankCountsNetClockwiseTurningAndThenLeaves) {
 }
 
 TEST_F(TouchTest, ASwipeCountsInItsDirectionWithTiesGoingUp) {
-    Load("", "\n    - {name: Pad, Image: {}, TouchSlider: {direction: right, distance: 30, onSlide: {call: Log.Note, with: slide}}}");
+    Load("",
+         "\n    - {name: Pad, Image: {}, TouchSlider: {direction: right, distance: 30, onSlide: {call: Log.Note, with: "
+         "slide}}}");
     const auto slides = [&](float x, float y) {
         Press(ScreenPoint{384, 492});
         MoveTo(ScreenPoint{384, 512});

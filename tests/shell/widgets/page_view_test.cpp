@@ -51,8 +51,13 @@ TEST_F(PageViewTest, AFlickOrALongSwipeTurnsOnePage) {
     for (const bool horizontal : {true, false}) {
         LoadPages(horizontal);
         EXPECT_EQ(view->totalPage(), 2);
-        for (const auto& [pixels, frames, page] :
-             {Swipe{-60, 5, "A"}, {60, 30, "A"}, {45, 3, "A"}, {60, 5, "B"}, {260, 30, "C"}, {60, 5, "C"}, {-260, 30, "B"}}) {
+        for (const auto& [pixels, frames, page] : {Swipe{-60, 5, "A"},
+                                                   {60, 30, "A"},
+                                                   {45, 3, "A"},
+                                                   {60, 5, "B"},
+                                                   {260, 30, "C"},
+                                                   {60, 5, "C"},
+                                                   {-260, 30, "B"}}) {
             Drag(At(0, 0), horizontal ? At(-pixels, 0) : At(0, pixels), frames);
             EXPECT_EQ(Shown(), page) << horizontal << ": " << pixels << " in " << frames;
         }
