@@ -1,33 +1,35 @@
 #include "host/host_settings.h"
 
-#include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <vector>
+
+#include "engine/scene/codec.h"
+#include "engine/storage/files.h"
 
 namespace corallune {
 namespace {
 
-using Reader = std::function<void(const YAML::Node&)>;
+using Reader = std::function<void(const Node&)>;
 
 template <class T>
 Reader Into(T& value) {
-    return [&value](const YAML::Node& node) { value = node.as<T>(); };
+    return [&value](const Node& node) { value = ReadValue<T>(node); };
+}
+
+Reader Into(std::map<std::string, std::string>& texts) {
+    return [&texts](const Node& node) {
+        for (const Node& entry : node.Entries()) texts[entry.key] = entry.Text();
+    };
 }
 
 Reader Section(std::map<std::string, Reader> readers) {
-    return [readers = std::move(readers)](const YAML::Node& node) {
-        if (!node.IsMap() && !node.IsNull()) throw YAML::Exception(node.Mark(), "expected keys and values");
-        for (const auto& entry : node) {
-            const auto key = entry.first.as<std::string>();
-            const auto reader = readers.find(key);
-            if (reader == readers.end()) {
-                std::string known;
-                for (const auto& [name, unused] : readers) known += " " + name;
-                throw YAML::Exception(entry.first.Mark(), fmt::format("unknown key \"{}\"; known:{}", key, known));
-            }
-            if (!entry.second.IsNull()) reader->second(entry.second);
+    return [readers = std::move(readers)](const Node& node) {
+        std::vector<std::string> known;
+        known.reserve(readers.size());
+        for (const auto& [name, reader] : readers) known.push_back(name);
+        node.AllowOnly(known);
+        for (const Node& entry : node.Entries()) {
+            if (!entry.IsNull()) readers.at(entry.key)(entry);
         }
     };
 }
@@ -57,13 +59,9 @@ HostSettings HostSettings::Load(const std::string& path) {
                               {"video", Network(settings.videoNetwork)},
                               {"crossPromotion", Network(settings.crossPromotionNetwork)}})},
     });
-    try {
-        read(YAML::LoadFile(path));
-    } catch (const YAML::BadFile&) {
-        throw std::runtime_error(fmt::format("{}: cannot be read", path));
-    } catch (const YAML::Exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", path, error.mark.line + 1, error.msg));
-    }
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) throw std::runtime_error(path + ": cannot be read");
+    read(Node::Parse(*text, path));
     settings.failingMethods.insert(failing.begin(), failing.end());
     return settings;
 }

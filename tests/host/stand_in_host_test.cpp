@@ -144,9 +144,9 @@ TEST_F(StandInHostTest, RefusesAWrongHostFileWithItsLine) {
     };
     refusal("host.yaml: cannot be read");
     for (const auto& [text, words] :
-         {std::pair{"adIds:\n  baner: x", "host.yaml:2: unknown key \"baner\"; known: banner"},
+         {std::pair{"adIds:\n  baner: x", "host.yaml:2: unknown key \"baner\"; choose from banner"},
           {"\ndebugMode: perhaps", "host.yaml:2:"},
-          {"just words", "host.yaml:1: expected keys"}}) {
+          {"just words", "host.yaml:1: expected a map"}}) {
         Files::Write(path, text);
         refusal(words);
     }
