@@ -19,11 +19,12 @@ void main() {
     bool stamping = _BlendDst == 0.0;
     vec4 shown = vec4(shade, paint.a);
     if (all(greaterThan(shade, _Color.rgb - 0.015))) {
-        shown = vec4(source.rgb, source.a * (stamping ? step(0.5, paint.a) : paint.a));
+        shown = vec4(source.rgb, min(source.a, stamping ? step(0.5, paint.a) : paint.a));
     }
     shown.a = min(shown.a, texture2D(_MaskTex, uv).a);
     if (shown.a < _Cutoff) discard;
     shown *= vec4(_Color.rgb, _Alpha);
     // A stamp's white is made a little warm, or it would be taken for the pen's.
-    gl_FragColor = stamping ? vec4(min(shown.rgb, vec3(1.0, 1.0, 0.97)) * shown.a, shown.a) : shown;
+    if (stamping && min(shown.r, shown.g) > 0.97) shown.b = min(shown.b, 0.97);
+    gl_FragColor = stamping ? vec4(shown.rgb * shown.a, shown.a) : shown;
 }

@@ -59,6 +59,14 @@ class BakeTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         subprocess.run(["sox", "-V0", "-n", path, *effects], check=True)
 
+    def test_check_points_cover_the_opaque_area_in_units_from_the_pivot(self):
+        corner = '<rect width="100" height="50"/><rect x="50" y="50" width="50" height="50" opacity=".2"/>'
+        self.bake({"art/wall/stain.svg": svg(corner, 'viewBox="0 0 100 100" data-pivot="0.5 0" data-check-grid="50"')})
+        text = (self.data / self.index["data", "wall/stain"][0]).read_text()
+        self.assertIn("gridSize: [50, 50]\ncheckPoints: [[-0.250, 0.750], [0.250, 0.750]]", text)
+        errors = self.bake({"art/wall/stain.svg": svg("", 'viewBox="0 0 9 9" data-check-grid="3"')}, succeeds=False)
+        self.assertIn("stain.svg:1: error: no point", errors)
+
     def test_a_sheet_becomes_sprites_with_clean_edges(self):
         self.bake({
             "art/_defs.svg": svg('<defs><linearGradient id="dot"><stop stop-color="#ff0000"/></linearGradient></defs>'),

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/events/messenger.h"
+#include "shell/particles/particle_2d_ui.h"
 
 namespace corallune {
 
@@ -17,6 +18,7 @@ REGISTER_COMPONENT(TapIndicator);
 void GameIndicatior::Describe(Type<GameIndicatior>& type) {
     type.Field("tapIndicator", &GameIndicatior::tapIndicator);
     type.Field("leanIndicator", &GameIndicatior::leanIndicator);
+    type.Field("starParticle", &GameIndicatior::starParticle);
     type.Field("eatParticle", &GameIndicatior::eatParticle);
     type.Handler("HideTap", &GameIndicatior::HideTap);
     type.Handler("HideLean", &GameIndicatior::HideLean);
@@ -65,7 +67,9 @@ void GameIndicatior::HideLean() {
 
 void GameIndicatior::ShowStar(Vec3 worldPosition) {
     PlaySound("Sounds/Magic zing");
-    Place(nullptr, "UIStar", worldPosition);
+    SceneObject& burst = Place(starParticle ? &starParticle->Object() : nullptr, "UIStar", worldPosition);
+    starParticle = burst.Need<Particle2DUI>();
+    starParticle->Play();
 }
 
 void GameIndicatior::ShowEatParticle(Vec3 worldPosition) {
