@@ -1,0 +1,41 @@
+#include "scenes/story/level_story_base.h"
+#include "shell/audio/audio_manager.h"
+
+namespace corallune::Level2 {
+
+/// Sereth knocks the face paints over and cries, and Tamsek cheers her up.
+class LevelStartStory : public LevelStoryBase {
+public:
+    Ref<Rig2D::Armature> lv2_1;
+
+    static void Describe(Type<LevelStartStory>& type) {
+        type.Extends<LevelStoryBase>();
+        type.Field("lv2_1", &LevelStartStory::lv2_1).Required();
+    }
+
+protected:
+    std::string_view Sides() const override { return "LRLRLLRLLLRRRLLLRLLLRLR"; }
+
+    Routine PlayRow(int row) override {
+        constexpr int ACCIDENT = 0, TEARS = 7, LAST = 11;
+        if (row == ACCIDENT) {
+            Show(*lv2_1);
+            PlayStory(*lv2_1);
+            DelayCall(2, [] { PlaySound("Sounds/LV2/metal_hit"); });
+        } else if (row == TEARS) {
+            co_await Played(*lv2_1, "22");
+            PlaySound("Sounds/LV2/sniffling");
+            PlayStory(*lv2_1, 0.5f);
+        } else if (row <= LAST) {
+            PlayStory(*lv2_1);
+        }
+    }
+
+    void OnStoryFinish() override {
+        LevelStoryBase::OnStoryFinish();
+        Hide(*lv2_1);
+    }
+};
+REGISTER_COMPONENT(LevelStartStory);
+
+}  // namespace corallune::Level2
