@@ -38,7 +38,8 @@ float FadeHit(const CollisionTriggerTool& tool, float amount) {
 }
 
 Done Played(Rig2D::Armature& armature, int animation) {
-    return Done([&armature, animation](Callback<> done) { armature.PlayAnimationByIndex(animation, std::move(done), 0); });
+    return Done(
+        [&armature, animation](Callback<> done) { armature.PlayAnimationByIndex(animation, std::move(done), 0); });
 }
 
 }  // namespace
