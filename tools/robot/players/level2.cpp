@@ -48,6 +48,7 @@ const Player LEVEL("Level2", [](Robot& robot) {
         robot.Wait(2.2);
         robot.Note("style painted");
     } else if (CanTouch(SceneObject::Find("Rainbow"))) {
+        robot.Wait(1);
         robot.Note("styles");
         robot.Tap("Rainbow");
     } else if (SceneObject::Find("HandClickTip")) {
