@@ -1,6 +1,8 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "interaction/drag/ui_drag.h"
 #include "interaction/tools/ui_tool_complete_check.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/popups/block_layer.h"
 
 namespace corallune {
@@ -9,8 +11,13 @@ namespace corallune {
 class SlotBeacon : public Component {
 public:
     Ref<SceneObject> marker;
+    /// An instruction, spoken when the marker first shows.
+    Asset<AudioClip> voice;
 
-    static void Describe(Type<SlotBeacon>& type) { type.Field("marker", &SlotBeacon::marker).Required(); }
+    static void Describe(Type<SlotBeacon>& type) {
+        type.Field("marker", &SlotBeacon::marker).Required();
+        type.Field("voice", &SlotBeacon::voice);
+    }
 
 private:
     void Wake() override { m_slot = Object().GetBelow<UIToolCompleteCheck>(true); }
@@ -28,6 +35,7 @@ private:
         constexpr float PATIENCE = 0.4f;
         m_waited = IsWaiting() ? m_waited + Time::Delta() : 0;
         marker->SetActive(m_waited > PATIENCE);
+        if (voice && marker->IsActiveSelf()) AudioManager::Instance().PlaySoundEffect(std::exchange(voice, nullptr));
     }
 
     Ref<UIToolCompleteCheck> m_slot;
