@@ -61,7 +61,7 @@ Routine GameViewController::OnClapHover(Ref<CollisionTriggerTool> tool) {
     ShineAt(*bottleBottom);
     glowworm->SetParent(bottleBottom);
     // Down to the jar's own scale, so that it fits inside.
-    Scale(glowworm, 1.f, 0.3f);
+    Scale(glowworm, glm::sign(glowworm->LocalScale()), 0.3f);
     tool->RemoveCurrentCollider({this, [this] { SetToolDone(FIREFLIES); }}, true);
     LetGo(*tool);
     Unlock();
