@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CORALLUNE_SANITIZE)
     add_compile_options(-fsanitize=${CORALLUNE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CORALLUNE_SANITIZE})
+    # Clang 14 can't compile a coroutine with this one check.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 find_program(CCACHE ccache)

@@ -47,13 +47,12 @@ void ReadSettings(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const auto READ = std::map<std::string, void (*)(const std::string&)>{
-        {"csv", ReadCsv},
-        {"atlas", ReadAtlas},
-        {"particles", ReadParticles},
-        {"scene", ReadScene},
-        {"settings", ReadSettings},
-    }.at(std::getenv("READER"));
+    static const auto READ =
+        std::map<std::string, void (*)(const std::string&)>{
+            {"csv", ReadCsv},     {"atlas", ReadAtlas},       {"particles", ReadParticles},
+            {"scene", ReadScene}, {"settings", ReadSettings},
+        }
+            .at(std::getenv("READER"));
 
     const Log::Redirect silence([](Log::Level, std::string_view) {});
     const VirtualClock clock;

@@ -1,5 +1,7 @@
 #include "engine/core/workers.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -69,6 +71,7 @@ private:
             job.Wait();
             lock.lock();
         }
+        SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that has used it.
     }
 
     std::vector<Job> m_unfinished;

@@ -10,6 +10,13 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The software driver loses some of its own memory when it compiles shaders.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so";
+}
+#endif
+
 namespace corallune {
 namespace {
 

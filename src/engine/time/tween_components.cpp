@@ -111,9 +111,10 @@ Tween PresetTween::Create() {
         case Preset::TurnBy: return RotateLocal(object, to.x, once).Relative();
         case Preset::ScaleTo: return Scale(object, Vec3(Vec2(to), size.z), once);
         case Preset::FadeTo: {
-            const auto [holder, alpha] = Opacity::Of(*object);
+            const Opacity opacity = Opacity::Of(*object);
+            float* alpha = opacity.alpha;
             return TweenProperty(
-                holder, [alpha] { return *alpha; }, [alpha](float now) { *alpha = now; }, to.x, once);
+                opacity.holder, [alpha] { return *alpha; }, [alpha](float now) { *alpha = now; }, to.x, once);
         }
     }
     return {};

@@ -23,6 +23,8 @@ Slot& SlotNamed(const std::string& name, SceneObject& armature) {
 }  // namespace
 
 struct Armature::Posing {
+    explicit Posing(Asset<Rig> posed) : rig(std::move(posed)) {}
+
     Asset<Rig> rig;
     Skeleton skeleton{*rig};
     /// A scene may destroy any of these.

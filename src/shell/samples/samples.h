@@ -59,7 +59,8 @@ public:
 
 class Android : public Phone {
 public:
-    /// Being const, it hides the base's and does not override it.
+    using Phone::Call;
+    /// Being const, it does not override the base's.
     void Call() const {}
 };
 
