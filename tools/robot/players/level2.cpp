@@ -55,7 +55,7 @@ const Player LEVEL("Level2", [](Robot& robot) {
         robot.Note("stencil");
         robot.Tap("Retina");
     } else if (Level2::LevelPageManager::Instance->gameViewController->serethArmature->animIndex() == 2) {
-        robot.Wait(0.8);
+        robot.Wait(2);
         robot.Note("finale");
     }
     return true;
