@@ -108,4 +108,8 @@ Done SentHome(UIDrag& drag) {
     });
 }
 
+Done Played(Rig2D::Armature& armature, int index) {
+    return Done([&armature, index](Callback<> done) { armature.PlayAnimationByIndex(index, std::move(done), 0); });
+}
+
 }  // namespace corallune

@@ -52,5 +52,7 @@ private:
 
 /// Sends a dragged thing home and waits until it is there: `co_await SentHome(*tool.drager)`.
 Done SentHome(UIDrag& drag);
+/// Plays an animation with no cross-fade and waits for its end.
+Done Played(Rig2D::Armature& armature, int index);
 
 }  // namespace corallune

@@ -37,11 +37,6 @@ float FadeHit(const CollisionTriggerTool& tool, float amount) {
     return tool.currentCollider()->Object().Parent()->Need<Rig2D::Slot>().color.a -= amount;
 }
 
-Done Played(Rig2D::Armature& armature, int animation) {
-    return Done(
-        [&armature, animation](Callback<> done) { armature.PlayAnimationByIndex(animation, std::move(done), 0); });
-}
-
 }  // namespace
 
 void GameViewController::FinishTarget(CollisionTriggerTool& tool) {

@@ -39,10 +39,6 @@ void ShineAt(const SceneObject& spot) {
     PlaySound("UI/Shiny");
 }
 
-Done Played(Rig2D::Armature& armature, int index) {
-    return Done([&armature, index](Callback<> done) { armature.PlayAnimationByIndex(index, std::move(done), 0); });
-}
-
 }  // namespace
 
 Routine GameViewController::OnClapHover(Ref<CollisionTriggerTool> tool) {
