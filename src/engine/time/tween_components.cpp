@@ -112,7 +112,7 @@ Tween PresetTween::Create() {
         case Preset::ScaleTo: return Scale(object, Vec3(Vec2(to), size.z), once);
         case Preset::FadeTo: {
             const Opacity opacity = Opacity::Of(*object);
-            float* alpha = opacity.alpha;
+            float* alpha = opacity.value;
             return TweenProperty(
                 opacity.holder, [alpha] { return *alpha; }, [alpha](float now) { *alpha = now; }, to.x, once);
         }
