@@ -75,6 +75,11 @@ bool Dialog::Dismiss() {
     return true;
 }
 
+void Dialog::Withdraw() {
+    Messenger::DispatchEvent(Director::EVENT_RESUME);
+    Object().DestroyNow();
+}
+
 void Dialog::Finish() {
     Messenger::DispatchEvent(Director::EVENT_RESUME);
     Report();

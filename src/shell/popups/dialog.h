@@ -16,6 +16,9 @@ public:
 
     static void Describe(Type<Dialog>& type);
 
+    /// Takes an open dialog away at once and without its report, for when whoever asked has gone.
+    void Withdraw();
+
 protected:
     enum class Pace { Stately, Brisk };
 
