@@ -90,7 +90,7 @@ TEST_F(HerbSearch, AHintPulsesAHerbThatIsLeftAndThenRests) {
     for (int hints = 1; hints <= 2; ++hints) {
         Tap(*panel->btnPrompt);
         const double asked = Time::Now();
-        Advance(0.25);
+        Advance(0.2);
         EXPECT_NEAR(herbs[3]->LocalScale().x, 1.2, 0.02);
         EXPECT_EQ(panel->hintParticle->Object().Position(), herbs[3]->Position());
         EXPECT_LT(panel->btnPrompt->color.r, 1);

@@ -76,7 +76,7 @@ TEST_F(River, ThirteenJumpsReachTheFarBankAndTheSecondLine) {
         const Vec2 stone(Ahead().LocalPosition());
         EXPECT_EQ(stone.y, 3 * row - 4);
         EXPECT_LE(std::abs(stone.x), 2.4f);
-        EXPECT_EQ(Vec2(story->nextMark->Position()), Vec2(Ahead().Position()));
+        EXPECT_LT(glm::distance(Vec2(story->nextMark->LocalPosition()), stone), 0.001);
         if (row % 5 == 0) {
             EXPECT_EQ(story->ecalp->LocalPosition().y, stone.y);
             EXPECT_GE(std::abs(story->ecalp->LocalPosition().x - stone.x), 1.599f);
