@@ -59,6 +59,11 @@ void Application::OpenPage(std::string_view name) {
     Log::Warning("No page \"{}\" is shipped with the game", name);
 }
 
+void Application::OpenLink(const std::string& link) {
+    if (link.starts_with('/')) return OpenPage(link.substr(1));
+    if (!link.empty()) OpenAddress(link);
+}
+
 void Application::Open(const std::string& address) {
     m_opened.push_back(address);
     if (addressOpener && !addressOpener(address)) Log::Warning("The system could not open {}", address);

@@ -27,6 +27,8 @@ public:
     void OpenAddress(const std::string& address);
     /// Opens a page that is shipped with the game, by its file name under `pages/`.
     void OpenPage(std::string_view name);
+    /// An address or, after a "/", a shipped page. An empty link opens nothing.
+    void OpenLink(const std::string& link);
     const std::vector<std::string>& OpenedAddresses() const { return m_opened; }
 
     bool InternetReachable() const { return !networkProbe || networkProbe(); }

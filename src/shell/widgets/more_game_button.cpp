@@ -39,11 +39,7 @@ void MoreGameButton::Start() {
 }
 
 void MoreGameButton::OnClick() {
-    if (androidUrl.starts_with('/')) {
-        Application::Current().OpenPage(androidUrl.substr(1));
-    } else if (!androidUrl.empty()) {
-        Application::Current().OpenAddress(androidUrl);
-    }
+    Application::Current().OpenLink(androidUrl);
 }
 
 }  // namespace corallune
