@@ -128,6 +128,8 @@ void LevelUI::ClearSecondBarContent() {
 }
 
 void LevelUI::HideSecondBar() {
+    // Two fingers can both be on the button. The second would cut the tween that gives the first one's lock back.
+    if (std::exchange(m_closingChoice, true)) return;
     const std::vector<SceneObject*>& shown = m_SecondContent->Object().Children();
     const bool confirms = !shown.empty() && !SecondIcons.empty() && shown.front() == &SecondIcons.front()->Object();
     Lock();
@@ -137,6 +139,7 @@ void LevelUI::HideSecondBar() {
         secondBar->Object().Child("CloseBtn").SetActive(false);
     });
     SwingIn(*firstBar, 0.9f).OnComplete(this, [this, confirms] {
+        m_closingChoice = false;
         Unlock();
         if (confirms) OnChoiceClosed();
     });

@@ -52,6 +52,7 @@ private:
 
     Ref<RectTransform> m_SecondContent;
     Tween m_HandTipQue;
+    bool m_closingChoice = false;
 };
 
 }  // namespace corallune

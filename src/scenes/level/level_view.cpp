@@ -84,6 +84,14 @@ void LevelView::FlyStarTo(const SceneObject& slot) {
     Move(star, slot.Position() + Vec3(0.2f, 0, 0), 0.5f).Delay(0.5f).OnComplete(star, [star] { star->Destroy(); });
 }
 
+void LevelView::Offer(BaseTool& tool, SceneObject& target) {
+    const auto hint = [target = Ref<SceneObject>(target)](UIDrag& drag) {
+        if (drag.canDrag()) UI().ShowHandTip(drag.Object().Position(), target->Position(), 0.7f);
+    };
+    hint(*tool.drager());
+    tool.drager()->OnTweenOverAction.Add(this, hint);
+}
+
 Routine LevelView::PutToolsAway(float before, float after) {
     co_await Seconds(before);
     UI().HideFirstBar();

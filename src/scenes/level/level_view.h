@@ -5,6 +5,7 @@
 
 namespace corallune {
 
+class BaseTool;
 class LevelPage;
 class LevelUI;
 class UIDrag;
@@ -40,6 +41,8 @@ protected:
     /// `count` slots are complete now.
     virtual void OnToolCompleted(int /*count*/) {}
 
+    /// The hand shows the way from `tool` to `target`, now and whenever the tool is let go before its work is done.
+    void Offer(BaseTool& tool, SceneObject& target);
     /// Waits `before`, sends the tool bar out, and waits `after`.
     static Routine PutToolsAway(float before, float after);
     /// Starts the finish story, whose end is the level's.

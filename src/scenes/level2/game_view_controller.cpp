@@ -90,12 +90,4 @@ void GameViewController::Say(std::string_view voice) {
     PlaySound(voice);
 }
 
-void GameViewController::Offer(BaseTool& tool, SceneObject& target) {
-    const auto hint = [target = Ref<SceneObject>(target)](UIDrag& drag) {
-        if (drag.canDrag()) UI().ShowHandTip(drag.Object().Position(), target->Position(), 0.7f);
-    };
-    hint(*tool.drager());
-    tool.drager()->OnTweenOverAction.Add(this, hint);
-}
-
 }  // namespace corallune::Level2

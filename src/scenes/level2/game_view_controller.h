@@ -69,8 +69,6 @@ private:
     /// Cuts the last voice short, so that two never talk at once.
     void Say(std::string_view voice);
     void Hush();
-    /// The hand shows the way from `tool` to `target`, now and whenever the tool is let go before its work is done.
-    void Offer(BaseTool& tool, SceneObject& target);
     /// Sparkles at the tool's target, which is then gone.
     static void FinishTarget(CollisionTriggerTool& tool);
     /// Ends a step whose second tool has done its work: that goes home and gives way to the slot's own.
