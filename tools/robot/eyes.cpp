@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "interaction/tools/base_tool.h"
+#include "interaction/tools/ui_tool_complete_check.h"
 
 namespace corallune {
 namespace {
@@ -50,6 +52,12 @@ std::optional<Vec2> TouchPoint(const SceneObject* object) {
         if (const auto point = Probe(collider->Bounds(), onCollider)) return point;
     }
     return {};
+}
+
+bool IsOffered(const BaseTool& tool) {
+    const auto* slot = tool.Get<UIToolCompleteCheck>();
+    const Ref<UIDrag> drag = tool.drager();
+    return (!slot || slot->touchEnable) && drag->canDrag() && !drag->IsReturning() && CanTouch(&tool.Object());
 }
 
 Rect VisibleWorld() {

@@ -5,6 +5,8 @@
 /// What the robot can tell by looking. Points are in the world.
 namespace corallune {
 
+class BaseTool;
+
 /// The first on an active object, or null.
 template <class T>
 T* FirstActive() {
@@ -19,6 +21,9 @@ std::optional<Vec2> TouchPoint(const SceneObject* object);
 inline bool CanTouch(const SceneObject* object) {
     return TouchPoint(object).has_value();
 }
+
+/// Whether a tool lies ready to be picked up.
+bool IsOffered(const BaseTool& tool);
 
 /// The part of the world that the screen shows.
 Rect VisibleWorld();

@@ -1,16 +1,9 @@
 #include "interaction/tools/collision_trigger_tool.h"
-#include "interaction/tools/ui_tool_complete_check.h"
 #include "robot.h"
 #include "scenes/level2/level_page_manager.h"
 
 namespace corallune {
 namespace {
-
-bool IsOffered(const BaseTool& tool) {
-    const auto* slot = tool.Get<UIToolCompleteCheck>();
-    const Ref<UIDrag> drag = tool.drager();
-    return (!slot || slot->touchEnable) && drag->canDrag() && !drag->IsReturning() && CanTouch(&tool.Object());
-}
 
 /// Rubs the tool's next target; the soap and the shower, which have none, go all over her face.
 void Use(Robot& robot, const Ref<BaseTool>& tool) {
