@@ -26,6 +26,14 @@ protected:
         Advance(1);
     }
 
+    /// Starts the play at a later step, as if the slots before it were done.
+    void StartAt(int step) {
+        SkipStory();
+        const auto& slots = LevelPage::current->View().tools;
+        for (int i = 0; i < step; ++i) slots[i]->OnComplete();
+        slots[step]->SetTouchEnable(true);
+    }
+
     static bool IsLocked() { return !BlockLayer::blocks->empty(); }
 
     void AwaitInput() {

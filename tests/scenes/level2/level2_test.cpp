@@ -17,14 +17,6 @@ protected:
     static bool IsShown(std::string_view name) { return ObjectAt(name).IsActive(); }
     static std::string PictureOn(std::string_view name) { return Find<SpriteRenderer>(name).sprite->name; }
 
-    /// Starts the play at a later step, as if the slots before it were done.
-    void StartAt(int step) {
-        SkipStory();
-        const auto& slots = LevelPage::current->View().tools;
-        for (int i = 0; i < step; ++i) slots[i]->OnComplete();
-        slots[step]->SetTouchEnable(true);
-    }
-
     /// Rubs where a target's picture is, measured from the middle of her face, and gives the report at which it went.
     int RubAway(std::string_view toolName, std::string_view targetName, Vec2 onHer) {
         const Ref<SceneObject> target = ObjectAt(targetName);

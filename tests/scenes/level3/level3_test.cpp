@@ -11,21 +11,14 @@ namespace {
 
 class Workshop : public LevelFixture {
 protected:
-    Workshop() {
-        Enter("Level3");
-        SkipStory();
-    }
+    Workshop() { Enter("Level3"); }
 
     static Level3::GameViewController& View() { return *Level3::LevelPageManager::Instance->gameViewController; }
     static float AlphaOf(std::string_view name) { return Find<SpriteRenderer>(name).color.a; }
 
-    static void SkipTo(int step) {
-        for (int i = 0; i < step; ++i) View().tools[i]->OnComplete();
-        View().tools[step]->SetTouchEnable(true);
-    }
-
     /// Rubs the stone until the step ends, and gives the number of reports that took.
-    int RubStone(std::string_view tool, int step, const std::function<void(int)>& afterReport = [](int) {}) {
+    int RubStone(
+        std::string_view tool, int step, const std::function<void(int)>& afterReport = [](int) {}) {
         const auto reports = std::make_shared<int>(0);
         Find<CollisionTriggerTool>(tool).onHoverCollisionsEvt.Add(&world, [=] { afterReport(++*reports); });
         Use(tool, "Stone");
@@ -39,7 +32,7 @@ protected:
     }
 
     void OpenJewels() {
-        SkipTo(3);
+        StartAt(3);
         View().onCrownComplete();
         View().SetToolDone(3);
         AdvanceUntil(IsLocked);
@@ -49,6 +42,7 @@ protected:
 };
 
 TEST_F(Workshop, TheFlameTakes404ReportsAndTheTorchAndThePaper201Each) {
+    SkipStory();
     const auto checkStages = [](int report) {
         if (report % 101 != 0 || report == 404) return;
         const int stage = report / 101;
@@ -75,7 +69,7 @@ TEST_F(Workshop, TheFlameTakes404ReportsAndTheTorchAndThePaper201Each) {
 }
 
 TEST_F(Workshop, ThePartsComeOneAtATimeAndTheFinishedCrownOpensTheJewels) {
-    SkipTo(2);
+    StartAt(2);
     View().SetToolDone(2);
     AwaitSlotDone(2);
     const Vec3 inTheBar = ObjectAt("BandTool").Position();
@@ -146,8 +140,8 @@ TEST_F(Workshop, AJewelWhoseNameHasNoIndexIsLoggedAndChangesNothing) {
         item.name = name;
         View().OnJewelrySelect(item);
         EXPECT_EQ(View().jewelrySpriteFrames->displayIndex, 12) << name;
-        EXPECT_TRUE(log.TakeProblem(name)) << name;
     }
+    EXPECT_EQ(log.Count("has no index"), 4);
 }
 
 }  // namespace

@@ -19,13 +19,6 @@ protected:
     static Vec2 PlaceOf(std::string_view name) { return Vec2(ObjectAt(name).Position()); }
     static std::size_t PopupCount() { return SceneObject::FindAll<MakeBeefPopup>().size(); }
 
-    /// Starts the play at a later step, as if the slots before it were done.
-    void StartAt(int step) {
-        SkipStory();
-        for (int i = 0; i < step; ++i) View().tools[i]->OnComplete();
-        View().tools[step]->SetTouchEnable(true);
-    }
-
     void UseAndWait(std::string_view tool, std::string_view target) {
         Use(tool, target);
         AwaitInput();
