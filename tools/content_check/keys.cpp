@@ -26,7 +26,9 @@ void Require(std::string_view kind, const std::string& key, const std::string& w
 }
 
 void RequireSounds(const Node& node) {
-    if (IsSoundKey(node.scalar)) Require("sound", node.scalar, node.Where());
+    // A scene may give the stem of a row of numbered sounds.
+    if (IsSoundKey(node.scalar) && !Resources::Find("sound", node.scalar + "1"))
+        Require("sound", node.scalar, node.Where());
     for (const Node& child : node.children) RequireSounds(child);
 }
 

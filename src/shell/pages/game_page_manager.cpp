@@ -1,5 +1,6 @@
 #include "shell/pages/game_page_manager.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
@@ -41,6 +42,7 @@ void GamePageManager::PreLoadComplete() {
 }
 
 void GamePageManager::RemoveLoading() {
+    Log::Info("{} is up", Scenes::ActiveName());
     if (!Loading::current) {
         OnLoadingRemoved();
         return;

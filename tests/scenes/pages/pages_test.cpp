@@ -1,0 +1,129 @@
+#include "engine/audio/audio_source.h"
+#include "engine/input/application.h"
+#include "engine/physics/collider.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/toggle.h"
+#include "scenes/story_page/summary_display_ui.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/pages/base_page_manager.h"
+#include "shell/pages/loading.h"
+#include "shell/pages/unlock_manager.h"
+#include "shell/popups/dialogs.h"
+#include "shell/popups/rate_us_pop_up.h"
+#include "support/screen_test.h"
+
+namespace corallune {
+namespace {
+
+class PagesTest : public ScreenTest {
+protected:
+    void Open(const char* scene, double seconds) {
+        ASSERT_TRUE(Scenes::Load(scene));
+        AdvanceUntil([&] { return Scenes::ActiveName() == scene; });
+        Advance(seconds);
+    }
+    double AwaitLeavingFor(const char* scene) {
+        const double seconds = AdvanceUntil([] { return Loading::current.Get() != nullptr; });
+        EXPECT_EQ(Loading::current->nextScene, scene);
+        return seconds;
+    }
+    static void SetProgress(int current, int open) {
+        *UnlockManager::currentLv = current;
+        UnlockManager::instance().SetMapLevel(open);
+    }
+    static float MarkerDistanceTo(const char* node) {
+        return glm::distance(ObjectAt("Marker").Position(), ObjectAt(node).Position());
+    }
+};
+
+TEST_F(PagesTest, PlayWaitsForTheIntroAndTheMusicForTheLogo) {
+    Open("HomePage", 5);
+    EXPECT_EQ(AudioManager::Instance().bgMusicVolume(), 0);
+    Advance(7.5);
+    Tap(ObjectAt("PlayBtn"));
+    EXPECT_FALSE(Loading::current);
+    Advance(1.5);
+    EXPECT_EQ(AudioManager::Instance().bgMusicVolume(), 1);
+    Tap(ObjectAt("PrivacyBtn"));
+    EXPECT_THAT(Application::Current().OpenedAddresses(), testing::ElementsAre(testing::EndsWith("/privacy.html")));
+    Tap(ObjectAt("PlayBtn"));
+    AwaitLeavingFor("StoryPage");
+}
+
+TEST_F(PagesTest, ResetAsksFirstAndTheBackKeyStacksNoSecondQuestion) {
+    SetProgress(4, 5);
+    Open("HomePage", 14);
+    Tap(ObjectAt("ResetBtn"));
+    Advance(2);
+    PressKey(Key::Back);
+    EXPECT_EQ(SceneObject::FindAll<ConfirmPopUpController>().size(), 1u);
+    EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 5);
+    Tap(ObjectAt("Container/Yes"));
+    Advance(2);
+    EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 1);
+    EXPECT_EQ(*UnlockManager::currentLv, 1);
+}
+
+TEST_F(PagesTest, TheBookEndsOnItsLastPage) {
+    Open("StoryPage", 0);
+    AwaitLeavingFor("MapPage");
+    EXPECT_NEAR(ObjectAt("SettingOut").Position().x, 0, 0.01);
+}
+
+TEST_F(PagesTest, SkipSilencesTheBookAndStartsNoFurtherLine) {
+    Open("StoryPage", 6.2);
+    const int line = Find<SummaryDisplayUI>("Summary").soundIndex;
+    Tap(ObjectAt("SkipBtn"));
+    EXPECT_FALSE(AudioManager::Instance().GetMusicByPath("Sounds/LV6/type"));
+    EXPECT_NEAR(AwaitLeavingFor("MapPage"), 0.6, 0.05);
+    EXPECT_EQ(Find<SummaryDisplayUI>("Summary").soundIndex, line);
+}
+
+TEST_F(PagesTest, TheMarkerWalksBackPastEveryStop) {
+    SetProgress(5, 5);
+    Open("MapPage", 3);
+    Tap(ObjectAt("L2"));
+    for (const char* node : {"L4/Node", "L3/Node", "L2/Node"}) {
+        const float distance = MarkerDistanceTo(node);
+        EXPECT_NEAR(AdvanceUntil([&] { return MarkerDistanceTo(node) < 0.02f; }, 3), distance / 2, 0.1) << node;
+    }
+    AwaitLeavingFor("Level2");
+    EXPECT_EQ(Settings::GetInt("CurrentLv"), 2);
+}
+
+TEST_F(PagesTest, OnlyOpenStopsAnswerAndANewOneOpensInTheIntro) {
+    SetProgress(3, 4);
+    (*BasePageManager::sharedData)["UnlockedMap"] = 4;
+    Open("MapPage", 1);
+    EXPECT_FALSE(Find<Collider>("L4").IsEnabled());
+    EXPECT_TRUE(BasePageManager::sharedData->empty());
+    Advance(2);
+    ObjectAt("Boat").Add<BoxCollider>();
+    Tap(ObjectAt("Boat"));
+    Tap(ObjectAt("L5"));
+    Tap(ObjectAt("L4"));
+    AwaitLeavingFor("Level4");
+}
+
+TEST_F(PagesTest, EveryThirdLevelAsksForARatingUntilThereIsOne) {
+    const std::tuple<int, int, std::size_t> cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 0, 1}, {4, 0, 0}, {6, 0, 1}, {3, 1, 0}};
+    for (const auto& [count, rated, popups] : cases) {
+        Restart();
+        Settings::SetInt("lv_complete_count", count);
+        Settings::SetInt("rate_us", rated);
+        Open("MapPage", 1);
+        EXPECT_EQ(SceneObject::FindAll<RateUsPopUp>().size(), popups) << count << " levels, rated " << rated;
+    }
+}
+
+TEST_F(PagesTest, MutingIsKept) {
+    Open("MapPage", 2);
+    Tap(ObjectAt("SoundBtn"));
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    Restart();
+    Open("MapPage", 2);
+    EXPECT_TRUE(Find<Toggle>("SoundBtn").IsOn());
+}
+
+}  // namespace
+}  // namespace corallune
