@@ -26,9 +26,9 @@ void Require(std::string_view kind, const std::string& key, const std::string& w
 }
 
 void RequireSounds(const Node& node) {
-    // A scene may give the stem of a row of numbered sounds.
-    if (IsSoundKey(node.scalar) && !Resources::Find("sound", node.scalar + "1"))
-        Require("sound", node.scalar, node.Where());
+    // The picture book's `soundPath` is the stem of a row of numbered voices.
+    const bool isStem = node.key == "soundPath" && Resources::Find("sound", node.scalar + "1");
+    if (IsSoundKey(node.scalar) && !isStem) Require("sound", node.scalar, node.Where());
     for (const Node& child : node.children) RequireSounds(child);
 }
 

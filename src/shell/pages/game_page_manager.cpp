@@ -1,9 +1,9 @@
 #include "shell/pages/game_page_manager.h"
 
-#include "engine/scene/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/pages/loading.h"
 

@@ -106,7 +106,8 @@ TEST_F(PagesTest, OnlyOpenStopsAnswerAndANewOneOpensInTheIntro) {
 }
 
 TEST_F(PagesTest, EveryThirdLevelAsksForARatingUntilThereIsOne) {
-    const std::tuple<int, int, std::size_t> cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 0, 1}, {4, 0, 0}, {6, 0, 1}, {3, 1, 0}};
+    const std::tuple<int, int, std::size_t> cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 0, 1},
+                                                       {4, 0, 0}, {6, 0, 1}, {3, 1, 0}};
     for (const auto& [count, rated, popups] : cases) {
         Restart();
         Settings::SetInt("lv_complete_count", count);
