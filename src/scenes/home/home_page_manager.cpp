@@ -80,9 +80,10 @@ void HomePageManager::OnClickReset() {
     ConfirmPopUpController* dialog = ConfirmPopUpController::CreateAlert();
     if (!dialog) return;
     dialog->txtInfo->fontSize += 5;
-    dialog->Show("Reset all progress?", {this, [](bool yes) {
-                                             if (yes) UnlockManager::instance().ResetMapLevel();
-                                         }});
+    const auto reset = [](bool yes) {
+        if (yes) UnlockManager::instance().ResetMapLevel();
+    };
+    dialog->Show("Reset all progress?", {this, reset});
 }
 
 void HomePageManager::OnClickRateus() {
@@ -97,9 +98,10 @@ void HomePageManager::Update() {
     if (Loading::current || !Input::KeyWentDown(Key::Back) || ConfirmPopUpController::instance) return;
     ConfirmPopUpController* dialog = ConfirmPopUpController::CreateAlert();
     if (!dialog) return;
-    dialog->Show("Are you sure you want to quit this game?", {this, [](bool yes) {
-                                                                  if (yes) PluginManager::Instance().QuitGame();
-                                                              }});
+    const auto quit = [](bool yes) {
+        if (yes) PluginManager::Instance().QuitGame();
+    };
+    dialog->Show("Are you sure you want to quit this game?", {this, quit});
 }
 
 }  // namespace corallune
