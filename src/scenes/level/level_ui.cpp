@@ -128,7 +128,7 @@ void LevelUI::ClearSecondBarContent() {
 }
 
 void LevelUI::HideSecondBar() {
-    // Two fingers can both be on the button. The second would cut the tween that gives the first one's lock back.
+    // A second call would cut the tween that gives the first one's lock back.
     if (std::exchange(m_closingChoice, true)) return;
     const std::vector<SceneObject*>& shown = m_SecondContent->Object().Children();
     const bool confirms = !shown.empty() && !SecondIcons.empty() && shown.front() == &SecondIcons.front()->Object();

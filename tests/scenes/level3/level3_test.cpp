@@ -120,10 +120,8 @@ TEST_F(Workshop, ConfirmingTwiceCompletesTheSlotOnceAndLeavesInputFree) {
     OpenJewels();
     Tap(ObjectAt("Jewel1"));
     sounds.clear();
-    Press(ObjectAt("CloseBtn"), 0);
-    Press(ObjectAt("CloseBtn"), 1);
-    Release(0);
-    Release(1);
+    Tap(ObjectAt("CloseBtn"));
+    LevelPage::current->UI().HideSecondBar();
     View().OnJewelryConfirm();
     Advance(6);
     EXPECT_EQ(TimesHeard("UI/tool_done"), 1);
