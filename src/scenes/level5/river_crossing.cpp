@@ -138,7 +138,7 @@ Routine LevelStartStory::FallIn(Vec3 aim) {
     HoldInput(true);
     co_await Hop(*playerArmature, *player, aim);
     DelayCall(0.5f, [] { PlaySound("Sounds/LV5/jumpwater"); });
-    co_await Done([this](Callback<> done) { playerArmature->PlayAnimationByIndex(SPLASH, std::move(done), 0); });
+    co_await corallune::Played(*playerArmature, SPLASH);
     ShowRestartPopup();
     HoldInput(false);
 }
