@@ -1,6 +1,7 @@
 """Reads SVG sources, and makes of each sprite a document that stands alone."""
 
 import re
+from functools import cache
 from typing import NamedTuple
 from xml.etree import ElementTree
 from xml.parsers import expat
@@ -31,18 +32,23 @@ class _Node(ElementTree.Element):
 
 def read_drawings(path, content, default_scale):
     """The sprites of one file: each top-level symbol, or else the whole of it."""
+    read = cache(lambda file: _read(file, content))
+    root = read(path)
+    symbols = root.findall("symbol")
+    for symbol in symbols:
+        if not symbol.get("id"):
+            raise BakeError(symbol.place, "a symbol needs an id, which names its sprite")
+    return ([_drawing(symbol.get("id"), symbol, root, default_scale, read) for symbol in symbols]
+            or [_drawing(path.stem, root, root, default_scale, read)])
+
+
+def _read(path, content):
     libraries = dict.fromkeys([path.parent / "_defs.svg", content / "art/_defs.svg"])
     scopes = []
     for library in reversed(libraries):
         if library.exists() and library != path:
             scopes = _parse(library, scopes).scopes
-    root = _parse(path, scopes)
-    symbols = root.findall("symbol")
-    for symbol in symbols:
-        if not symbol.get("id"):
-            raise BakeError(symbol.place, "a symbol needs an id, which names its sprite")
-    return ([_drawing(symbol.get("id"), symbol, root, default_scale) for symbol in symbols]
-            or [_drawing(path.stem, root, root, default_scale)])
+    return _parse(path, scopes)
 
 
 def _parse(path, outer_scopes):
@@ -82,7 +88,7 @@ def _numbers(node, name, text, count):
     return numbers
 
 
-def _drawing(name, node, root, default_scale):
+def _drawing(name, node, root, default_scale, read):
     settings = root.attrib | node.attrib
     box = node.get("viewBox") or f"0 0 {node.get('width', '')} {node.get('height', '')}"
     left, top, width, height = _numbers(node, "viewBox", box, 4)
@@ -93,7 +99,7 @@ def _drawing(name, node, root, default_scale):
     pivot = settings.get("data-pivot", "0.5 0.5")
     pivot = (0 - left / width, 1 + top / height) if pivot == "origin" else _numbers(node, "data-pivot", pivot, 2)
     border = [round(side * scale) for side in _numbers(node, "data-border", settings.get("data-border", "0 0 0 0"), 4)]
-    svg = _Linker(node).document(root, f"{left} {top} {width} {height}", pixels)
+    svg = _Linker(node, read).document(root, f"{left} {top} {width} {height}", pixels)
     grid, = _numbers(node, "data-check-grid", settings.get("data-check-grid", "0"), 1)
     return Drawing(name, node.place, svg, *pixels, scale, tuple(pivot), tuple(border), "data-alone" in settings, grid)
 
@@ -101,8 +107,9 @@ def _drawing(name, node, root, default_scale):
 class _Linker:
     """Copies a sprite with just the definitions that it uses, so that editing its neighbours does not rebake it."""
 
-    def __init__(self, sprite):
+    def __init__(self, sprite, read):
         self.sprite = sprite
+        self.read = read
         self.defs = ElementTree.Element("defs")
         self.names = {}
 
@@ -129,8 +136,9 @@ class _Linker:
     def _copy(self, node):
         copy = ElementTree.Element(node.tag, {name: self._relink(node, value) for name, value in node.items()
                                               if name != "id"})
-        if node.get("href", "").startswith("#"):
-            copy.set("href", "#" + self._link(node, node.get("href")[1:], symbols=node.tag == "use"))
+        file, _, name = node.get("href", "").partition("#")
+        if name:
+            copy.set("href", "#" + self._link(node, name, symbols=node.tag == "use", file=file))
         copy.text = node.text and self._relink(node, node.text)
         copy.tail = node.tail
         copy.extend([self._copy(child) for child in node])
@@ -139,9 +147,17 @@ class _Linker:
     def _relink(self, node, text):
         return _URL.sub(lambda match: f"url(#{self._link(node, match[1], symbols=False)})", text)
 
-    def _link(self, user, name, symbols):
+    def _scopes(self, user, file):
+        if not file:
+            return user.scopes
+        path = user.place.path.parent / file
+        if not path.is_file():
+            raise BakeError(user.place, f'there is no file "{file}"')
+        return self.read(path).scopes
+
+    def _link(self, user, name, symbols, file=""):
         # A sprite may share its name with the gradient or the shape that it is drawn with.
-        found = (node for scope in user.scopes for node in scope.get(name, [])
+        found = (node for scope in self._scopes(user, file) for node in scope.get(name, [])
                  if node.tag != "symbol" or symbols and user not in node.iter())
         target = next(found, None)
         if target is None:
