@@ -4,8 +4,20 @@
 #include "engine/render/screen.h"
 #include "host/stand_in_host.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace corallune {
 namespace {
+
+/// Left alone, the allocator keeps the memory of every decoded picture in the pool of the thread that decoded it.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
 
 const StandInHost* AttachHost(const Clock& clock, const GameOptions& options) {
     if (options.host == "none") return nullptr;
@@ -18,6 +30,7 @@ const StandInHost* AttachHost(const Clock& clock, const GameOptions& options) {
 }  // namespace
 
 Game::Game(const Clock& clock, const GameOptions& options) : m_world(clock, options.world) {
+    ReturnLargeBlocksToTheSystem();
     m_host = AttachHost(clock, options);
     if (options.window) {
         m_window.emplace(*options.window);

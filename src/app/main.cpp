@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <thread>
@@ -15,14 +13,6 @@
 using namespace corallune;
 
 namespace {
-
-/// Left alone, the allocator keeps the memory of every decoded picture in the pool of the thread that decoded it.
-void ReturnLargeBlocksToTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
-}
 
 int Play(const GameOptions& options, const std::string& firstScene) {
     const SystemClock clock;
@@ -55,7 +45,6 @@ int main(int argc, char** argv) {
     commandLine.add_option("--scene", firstScene, "For developers: the scene to start in")->type_name("NAME");
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
 
-    ReturnLargeBlocksToTheSystem();
     try {
         if (options.world.dataFolder.empty()) {
             options.world.dataFolder = Files::UserDataFolder("corallune");

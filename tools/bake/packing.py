@@ -2,7 +2,8 @@
 
 from typing import NamedTuple
 
-PAGE_LIMIT = 2048
+# A page is loaded whole, and is in memory twice while it is decoded, so pages are kept small.
+PAGE_LIMIT = 1024
 
 
 class Page(NamedTuple):
