@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
 #include "scenes/level/lock.h"
@@ -11,9 +10,8 @@
 namespace corallune {
 namespace {
 
-constexpr const char* SWISH = "UI/RopeSwing";
 constexpr float BAR_SHOWN_X = 85, FIRST_BAR_HIDDEN_X = -90, SECOND_BAR_HIDDEN_X = -120;
-constexpr float TOP_BUTTON_Y = -60, ICON_SLIDE = 200;
+constexpr float ICON_SLIDE = 200;
 constexpr int LAST_SLIDING_ICON = 6;
 
 }  // namespace
@@ -64,14 +62,6 @@ Routine LevelUI::BringInToolBar(std::optional<float> delay) {
         co_await Seconds(0.1f);
     }
     Unlock();
-}
-
-Routine LevelUI::ShowTopUI() {
-    co_await Seconds(0.25f);
-    PlaySound(SWISH);
-    MoveAnchoredY(btnHome, TOP_BUTTON_Y, 0.2f).Ease(Ease::OutBack).Delay(0.1f);
-    MoveAnchoredY(btnMoregame, TOP_BUTTON_Y, 0.2f).Ease(Ease::OutBack).Delay(0.2f);
-    PlaySound(SWISH, 0.2f);
 }
 
 Tween LevelUI::Swing(RectTransform& bar, float x, Ease ease, float delay) {
@@ -153,26 +143,6 @@ void LevelUI::ClearChoice() {
         for (Toggle* toggle : set->GetAllBelow<Toggle>(true)) toggle->SetOn(false);
         group.allowSwitchOff = false;
     }
-}
-
-void LevelUI::ShowHandTip(Vec3 startPos, Vec3 endPos, float during) {
-    m_HandTipQue.Stop();
-    handTip->SetActive(true);
-    Image* hand = handTip->GetBelow<Image>();
-    hand->color = Color::White();
-    handTip->SetPosition(startPos);
-    handTip->SetAsLastSibling();
-    m_HandTipQue = Sequence(handTip)
-                       .Then(Fade(hand, 1, 0.2f))
-                       .Then(Move(handTip, endPos, during).Ease(Ease::OutSine))
-                       .Then(Fade(hand, 0, 0.2f))
-                       .Wait(0.2f)
-                       .Loops(FOREVER);
-}
-
-void LevelUI::HideHandTip() {
-    m_HandTipQue.Stop();
-    handTip->SetActive(false);
 }
 
 }  // namespace corallune

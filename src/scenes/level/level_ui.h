@@ -1,19 +1,17 @@
 #pragma once
 
-#include "engine/time/tween.h"
-#include "engine/ui/rect_transform.h"
+#include "scenes/level/page_ui.h"
 
 namespace corallune {
 
 /// A level's chrome, on its canvas: the top buttons, the tool bar, the choice bar and the hand hint.
-class LevelUI : public Component {
+class LevelUI : public PageUI {
 public:
     /// The choice bar's icon sets: panels with a toggle group, whose children are toggles.
     std::vector<Ref<RectTransform>> SecondIcons;
 
-    /// Found by name when it wakes.
-    Ref<RectTransform> btnHome, btnMoregame, firstBar, secondBar;
-    Ref<SceneObject> handTip;
+    /// Found by name when it wakes, as are the buttons and the hand.
+    Ref<RectTransform> firstBar, secondBar;
 
     static void Describe(Type<LevelUI>& type);
 
@@ -28,16 +26,11 @@ public:
     void ClearSecondBarContent();
     void HideSecondBar();
 
-    /// The hand goes from one point of the world to another, over and over.
-    void ShowHandTip(Vec3 startPos, Vec3 endPos, float during);
-    void HideHandTip();
-
 protected:
     void Wake() override;
 
-    /// The two halves of `ShowUI`. The first holds input; without a delay it starts inside the call.
+    /// The first half of `ShowUI`. It holds input; without a delay it starts inside the call.
     Routine BringInToolBar(std::optional<float> delay);
-    Routine ShowTopUI();
 
     /// When the choice bar closes on the first icon set: as it starts to, and when the tool bar is back.
     virtual void OnChoiceClosing() {}
@@ -51,7 +44,6 @@ private:
     void ClearChoice();
 
     Ref<RectTransform> m_SecondContent;
-    Tween m_HandTipQue;
     bool m_closingChoice = false;
 };
 

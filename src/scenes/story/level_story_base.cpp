@@ -66,9 +66,13 @@ void LevelStoryBase::Finish() {
 }
 
 void LevelStoryBase::OnStoryFinish() {
+    ReleaseButtons();
+    OnStoryEnd();
+}
+
+void LevelStoryBase::ReleaseButtons() {
     bottomText->OnNextClick.Remove(this);
     if (SceneObject* button = SceneObject::Find("SkipBtn")) button->SetActive(false);
-    OnStoryEnd();
 }
 
 void LevelStoryBase::PlayStory(Rig2D::Armature& armature, float delay, bool moveNext, Callback<> animComplete) {

@@ -43,6 +43,8 @@ protected:
     virtual Routine StartDialogue();
     /// Comes once.
     virtual void OnStoryFinish();
+    /// Stops listening to the next button, and hides the skip button.
+    void ReleaseButtons();
     /// Ends the story, unless it has ended.
     void Finish();
 

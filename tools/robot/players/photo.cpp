@@ -1,0 +1,34 @@
+#include <filesystem>
+
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "robot.h"
+#include "scenes/photo/photo_pop_up.h"
+
+namespace corallune {
+namespace {
+
+bool AlbumIsEmpty() {
+    const std::filesystem::path album = Files::DataFolder() + "/Pictures/Tobrelle2";
+    return !std::filesystem::is_directory(album) || std::filesystem::is_empty(album);
+}
+
+/// Saves one photo in the course of a whole game, and closes every other that the monkey takes.
+const Player PHOTO(Player::ANY_SCENE, [](Robot& robot) {
+    const bool wanted = robot.PlaysWholeGame() && Scenes::ActiveName().starts_with("Level") && AlbumIsEmpty();
+    const Ref<PhotoPopUp> popup = FirstActive<PhotoPopUp>();
+    if (!popup) {
+        if (!wanted || !robot.Tap("CameraBtn")) return false;
+        robot.Wait(1.3);
+        return true;
+    }
+    const Ref<SceneObject> button = popup->container->FindChild(wanted ? "SaveSpot/Save" : "PhotoIn/Trimmings/Close");
+    if (!CanTouch(button)) return false;
+    robot.Note("photo");
+    robot.Tap(button);
+    robot.Wait(0.7);
+    return true;
+});
+
+}  // namespace
+}  // namespace corallune
