@@ -14,7 +14,6 @@ public:
     SpriteMap loadedSprite;
     TextureMap loadedTexture2D;
 
-protected:
     using OnTexture = Callback<Asset<Texture>>;
 
     /// These load one picture of the streaming-assets folder, which then belongs to whoever gets it. The callback
@@ -24,6 +23,7 @@ protected:
     static Routine LoadSpriteAndReplace(std::string url, Ref<Image> sr, OnTexture callBack);
     static Routine LoadSpriteAndReplace(std::string url, Ref<RawImage> sr, OnTexture callBack);
 
+protected:
     static Routine CallAfter(float delay, Callback<> callBack);
 
     void OnDestroy() override { Shelf{loadedSprite, loadedTexture2D}.Free(); }
