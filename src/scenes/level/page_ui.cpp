@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "scenes/level/hand_tip.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corallune {
@@ -17,17 +18,7 @@ Routine PageUI::ShowTopUI() {
 
 void PageUI::ShowHandTip(Vec3 startPos, Vec3 endPos, float during) {
     m_HandTipQue.Stop();
-    handTip->SetActive(true);
-    Image* hand = handTip->GetBelow<Image>();
-    hand->color = Color::White();
-    handTip->SetPosition(startPos);
-    handTip->SetAsLastSibling();
-    m_HandTipQue = Sequence(handTip)
-                       .Then(Fade(hand, 1, 0.2f))
-                       .Then(Move(handTip, endPos, during).Ease(Ease::OutSine))
-                       .Then(Fade(hand, 0, 0.2f))
-                       .Wait(0.2f)
-                       .Loops(FOREVER);
+    m_HandTipQue = LoopHandTip<Image>(*handTip, startPos, endPos, during);
 }
 
 void PageUI::HideHandTip() {
