@@ -58,4 +58,9 @@ void LevelPage::SparkleAt(Vec2 position) {
     quanpingsmallParticle->Play();
 }
 
+void LevelPage::ShineAt(Vec2 position) {
+    SparkleAt(position);
+    PlaySound("UI/Shiny");
+}
+
 }  // namespace corallune

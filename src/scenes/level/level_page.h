@@ -22,6 +22,8 @@ public:
 
     /// The small burst, at a point of the world.
     void SparkleAt(Vec2 position);
+    /// The same with its chime, as when a piece of work is done.
+    void ShineAt(Vec2 position);
 
 protected:
     void Wake() override;

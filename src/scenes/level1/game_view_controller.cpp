@@ -63,8 +63,7 @@ GameUIController& GameViewController::Bars() {
 }
 
 void GameViewController::SmallSparkle(Vec2 position) {
-    Page().SparkleAt(position);
-    PlaySound("UI/shiny");
+    Page().ShineAt(position);
 }
 
 void GameViewController::LargeSparkle(Vec2 position) {

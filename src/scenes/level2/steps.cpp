@@ -40,7 +40,7 @@ float FadeHit(const CollisionTriggerTool& tool, float amount) {
 }  // namespace
 
 void GameViewController::FinishTarget(CollisionTriggerTool& tool) {
-    Page().SparkleAt(tool.currentCollider()->Object().Position());
+    Page().ShineAt(tool.currentCollider()->Object().Position());
     tool.RemoveCurrentCollider({}, true);
 }
 
@@ -101,7 +101,7 @@ Routine GameViewController::OnCosmeticHover(Ref<CollisionTriggerTool> tool) {
 Routine GameViewController::OnSoapComplete(Ref<FoamTool> tool) {
     Lock();
     progress->hideProgress();
-    Page().SparkleAt(cosmeticTipTarget->Position());
+    Page().ShineAt(cosmeticTipTarget->Position());
     tool->SetDragEnable(false);
     co_await SentHome(*tool->drager());
     co_await SwapTools(tool->Object(), sprinkTool->Object());
@@ -112,7 +112,7 @@ Routine GameViewController::OnSoapComplete(Ref<FoamTool> tool) {
 }
 
 Routine GameViewController::OnSprinkComplete(Ref<FoamCleanTool> tool) {
-    Page().SparkleAt(cosmeticTipTarget->Position());
+    Page().ShineAt(cosmeticTipTarget->Position());
     co_await HandBack(tool, SOAP);
 }
 
@@ -203,7 +203,7 @@ Routine GameViewController::OnRetinaClick() {
     Say("Vo/101");
     React("say");
     const Ref<SceneObject> stencil = retinaSpriteRenderer->Object(), slot = SlotOf(STYLE);
-    Page().SparkleAt(stencil->Position());
+    Page().ShineAt(stencil->Position());
     handClickTip->SetActive(false);
     stencil->SetActive(false);
     wornStyle->sprite = retinaSpriteRenderer->sprite;

@@ -18,8 +18,7 @@ constexpr int FINAL_STONE = 4;
 constexpr int FIRE_CHILD = 3;
 
 void Sparkle(const SceneObject& object) {
-    LevelPage::current->SparkleAt(object.Position());
-    PlaySound("UI/Shiny");
+    LevelPage::current->ShineAt(object.Position());
 }
 
 /// A target hangs below the picture that it stands for.

@@ -35,8 +35,7 @@ void HideMarker(const SceneObject& target) {
 }
 
 void ShineAt(const SceneObject& spot) {
-    LevelPage::current->SparkleAt(spot.Position());
-    PlaySound("UI/Shiny");
+    LevelPage::current->ShineAt(spot.Position());
 }
 
 }  // namespace

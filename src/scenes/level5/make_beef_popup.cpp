@@ -73,8 +73,7 @@ Routine MakeBeefPopup::OnTool1Hover(Ref<CollisionTriggerTool> tool) {
     if (beaten < 1) co_return;
 
     tool->RemoveCurrentCollider({}, false);
-    LevelPage::current->SparkleAt(target.Position());
-    PlaySound("UI/shiny");
+    LevelPage::current->ShineAt(target.Position());
     tool->SetDragEnable(false);
     co_await SentHome(*tool->drager());
     tool->StopSounds();
@@ -116,8 +115,7 @@ Routine MakeBeefPopup::Season(Ref<CollisionTriggerTool> tool, Vec3 offset) {
     powder->Stop();
     AudioManager::Instance().StopMusicByPath(POWDER_SOUND);
     StopTweens(tool->Object());
-    LevelPage::current->SparkleAt(grains->Object().Position());
-    PlaySound("UI/shiny");
+    LevelPage::current->ShineAt(grains->Object().Position());
 }
 
 void MakeBeefPopup::EndSeasoning() {

@@ -92,6 +92,7 @@ TEST_F(DressingRoom, EachFadingTargetGoesAtItsExactReportAndTheFifthStepOpensThe
     AwaitSlotDone(4);
     for (const auto& slot : LevelPage::current->View().tools) EXPECT_EQ(slot->Object().LocalScale(), Vec3(1));
     EXPECT_EQ(TimesHeard("Vo/32"), 1);
+    EXPECT_EQ(TimesHeard("UI/Shiny"), 12);
 
     // The level counts only once her closing animation has played.
     Advance(4);
