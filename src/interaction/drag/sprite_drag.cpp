@@ -25,7 +25,7 @@ void SpriteDrag::Start() {
 
 void SpriteDrag::EndDragAndBackPosition() {
     ResumeDragState();
-    Release();
+    OnPointerUpHandler();
 }
 
 void SpriteDrag::EndDragAndBackPosition(Vec3 newPosition) {

@@ -38,15 +38,15 @@ void SpriteDragBase::Start() {
 }
 
 void SpriteDragBase::Update() {
-    if (Input::LostFocus() && m_canDrag && m_isDragging) return Release();
+    if (Input::LostFocus() && m_canDrag && m_isDragging) return OnPointerUpHandler();
     if (!Polls() || Input::TouchCount() > 1) return;
     if (!m_isDown) {
         if (Input::PointerWentDown()) Press();
     } else if (!Input::PointerHeld()) {
         // Not only in the frame of the release, which is missed while a second finger is down.
-        Release();
+        OnPointerUpHandler();
     } else if (m_manner.stepsOnFreshPress || !Input::PointerWentDown()) {
-        Step();
+        OnPointerDragHandler();
     }
 }
 
@@ -62,7 +62,7 @@ void SpriteDragBase::Press() {
     m_mousePressPosition = Input::PointerPosition();
 }
 
-void SpriteDragBase::Begin() {
+void SpriteDragBase::OnPointerBeginDrag() {
     m_canDrag = DragValidCheckEvent();
     if (!m_canDrag) return;
     Announce(Moment::PrevBegin);
@@ -75,8 +75,8 @@ void SpriteDragBase::Begin() {
     Announce(Moment::Begin);
 }
 
-void SpriteDragBase::Step() {
-    if (!m_isDragging) Begin();
+void SpriteDragBase::OnPointerDragHandler() {
+    if (!m_isDragging) OnPointerBeginDrag();
     if (!IsEnabled() || !m_isDragging || !Follows()) return;
     Follow(PointerInWorld(Input::PointerPosition()) + (isDragOriginPoint ? Vec3(dragOffset, 0) : m_dragOffset));
     if (sendHoverEvent) Hover();
@@ -97,7 +97,7 @@ void SpriteDragBase::Drop() {
     if (!hits.empty() || m_manner.dropsOnNothing) Object().Send(onDropMethodName, hits);
 }
 
-void SpriteDragBase::Release() {
+void SpriteDragBase::OnPointerUpHandler() {
     const bool wasDragging = m_isDragging;
     LetGo();
     if (!IsEnabled() || !wasDragging) return;

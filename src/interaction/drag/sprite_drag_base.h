@@ -47,7 +47,7 @@ protected:
 
     void Start() override;
     void GoHome(DragBackEffect effect, float during) override;
-    void Release();
+    void OnPointerUpHandler();
 
     virtual void Announce(Moment moment) = 0;
     virtual bool Polls() const { return true; }
@@ -61,8 +61,8 @@ private:
     void OnReturned(DragBackEffect effect) override;
 
     void Press();
-    void Begin();
-    void Step();
+    void OnPointerBeginDrag();
+    void OnPointerDragHandler();
     void Hover();
     void Drop();
     void ShiftSorting(const std::string& layer, int orders);

@@ -22,7 +22,7 @@ void SpriteDragHoverListener::HoveCallBack::Describe(Type<HoveCallBack>& type) {
 void SpriteDragHoverListener::Describe(Type<SpriteDragHoverListener>& type) {
     type.Field("callBack", &SpriteDragHoverListener::callBack);
     type.Field("specifiedTargets", &SpriteDragHoverListener::specifiedTargets);
-    type.Handler("OnHover", &SpriteDragHoverListener::onTouchMove);
+    type.Handler("OnHover", &SpriteDragHoverListener::OnHover);
     type.Handler("OnHoverOut", &SpriteDragHoverListener::OnHoverOut);
     type.Handler("OnDrop", &SpriteDragHoverListener::OnDrop);
 }
@@ -32,7 +32,7 @@ void SpriteDragHoverListener::Start() {
     if (auto* drag = Get<SpriteDrag>()) {
         drag->OnBeginDragAction.Add(this, [this](SpriteDrag& picked) { callBack.OnPickEvent(picked.Object()); });
     }
-    m_targets.insert(m_targets.end(), specifiedTargets.begin(), specifiedTargets.end());
+    _specifiedTargets.insert(_specifiedTargets.end(), specifiedTargets.begin(), specifiedTargets.end());
 }
 
 void SpriteDragHoverListener::removeSpecifiedTarget(SceneObject& target) {
@@ -40,13 +40,13 @@ void SpriteDragHoverListener::removeSpecifiedTarget(SceneObject& target) {
 }
 
 void SpriteDragHoverListener::removeSpecifiedTarget(Collider& target) {
-    const auto found = std::find(m_targets.begin(), m_targets.end(), &target);
-    if (found != m_targets.end()) m_targets.erase(found);
-    ++m_removedCount;
+    const auto found = std::find(_specifiedTargets.begin(), _specifiedTargets.end(), &target);
+    if (found != _specifiedTargets.end()) _specifiedTargets.erase(found);
+    ++removedSpecifiedTargetCount;
 }
 
 bool SpriteDragHoverListener::isSpecifiedTarget(const Collider* collider) const {
-    return collider && std::find(m_targets.begin(), m_targets.end(), collider) != m_targets.end();
+    return collider && std::find(_specifiedTargets.begin(), _specifiedTargets.end(), collider) != _specifiedTargets.end();
 }
 
 Collider* SpriteDragHoverListener::FirstTarget(const Hits& hits) const {
@@ -57,21 +57,21 @@ Collider* SpriteDragHoverListener::FirstTarget(const Hits& hits) const {
 void SpriteDragHoverListener::onTouchMove(const Hits& hits) {
     Collider* target = FirstTarget(hits);
     if (!target) return;
-    if (target == m_hoveringCollider) return callBack.OnHoverInEvent(Object(), target->Object());
-    m_hoveringCollider = target;
+    if (target == _hoveringCollider) return callBack.OnHoverInEvent(Object(), target->Object());
+    _hoveringCollider = target;
     callBack.OnHoverEnterEvent(Object(), target->Object());
     Log::Info("OnHoverEnterEvent");
 }
 
 void SpriteDragHoverListener::OnHoverOut() {
-    if (!m_hoveringCollider) return callBack.OnHoverOutEvent(Object());
-    callBack.OnHoverExitEvent(Object(), m_hoveringCollider->Object());
-    m_hoveringCollider = nullptr;
+    if (!_hoveringCollider) return callBack.OnHoverOutEvent(Object());
+    callBack.OnHoverExitEvent(Object(), _hoveringCollider->Object());
+    _hoveringCollider = nullptr;
     Log::Info("OnHoverExitEvent");
 }
 
 void SpriteDragHoverListener::OnDrop(const Hits& hits) {
-    m_hoveringCollider = nullptr;
+    _hoveringCollider = nullptr;
     callBack.OnDropEvent(Object());
     if (const Collider* target = FirstTarget(hits)) {
         callBack.OnDropInEvent(Object(), target->Object());

@@ -28,15 +28,16 @@ public:
 
     static void Describe(Type<SpriteDragHoverListener>& type);
 
-    void addSpecifiedTarget(Collider& target) { m_targets.emplace_back(target); }
+    void addSpecifiedTarget(Collider& target) { _specifiedTargets.emplace_back(target); }
     void removeSpecifiedTarget(SceneObject& target);
     void removeSpecifiedTarget(Collider& target);
-    int specifiedTargetCount() const { return static_cast<int>(m_targets.size()); }
+    int specifiedTargetCount() const { return static_cast<int>(_specifiedTargets.size()); }
     /// Counts the calls, whether or not they found their target in the list.
-    int RemovedSpecifiedTargetCount() const { return m_removedCount; }
+    int RemovedSpecifiedTargetCount() const { return removedSpecifiedTargetCount; }
     bool isSpecifiedTarget(const Collider* collider) const;
 
     void onTouchMove(const Hits& hits);
+    void OnHover(const Hits& hits) { onTouchMove(hits); }
     void OnHoverOut();
     void OnDrop(const Hits& hits);
 
@@ -46,9 +47,9 @@ protected:
 private:
     Collider* FirstTarget(const Hits& hits) const;
 
-    std::vector<Ref<Collider>> m_targets;
-    Ref<Collider> m_hoveringCollider;
-    int m_removedCount = 0;
+    std::vector<Ref<Collider>> _specifiedTargets;
+    Ref<Collider> _hoveringCollider;
+    int removedSpecifiedTargetCount = 0;
 };
 
 }  // namespace corallune

@@ -59,10 +59,10 @@ void BaseTool::Start() {
         m_cacheDefaultPos = tool_default_Image->GetRect().AnchoredPosition();
         m_cacheToolScale = tool_default_Image->Object().LocalScale();
         m_cacheDefaultRotate = tool_default_Image->Object().LocalAngles();
-        m_defaultSprite = tool_default_Image->sprite;
+        m_tool_default_sprite = tool_default_Image->sprite;
     }
     m_pageView = Object().GetAbove<PageView>();
-    m_draggingTips.insert(m_draggingTips.begin(), draggingTips.begin(), draggingTips.end());
+    _draggingTips.insert(_draggingTips.begin(), draggingTips.begin(), draggingTips.end());
     const Ref<UIDrag> drag = drager();
     if (!drag) return;
     drag->OnBeginDragAction.Add(this, [this](auto&&...) { OnDragToolBegin(); });
@@ -161,11 +161,11 @@ void BaseTool::OnDragToolTweenOver() {
 
 void BaseTool::ShowTips(bool shown) {
     SetShown(draggingTip, shown);
-    for (SceneObject* tip : m_draggingTips) SetShown(tip, shown);
+    for (SceneObject* tip : _draggingTips) SetShown(tip, shown);
 }
 
 void BaseTool::ShowInUse(bool inUse) {
-    if (tool_used_sprite) ShowPicture(inUse ? tool_used_sprite : m_defaultSprite);
+    if (tool_used_sprite) ShowPicture(inUse ? tool_used_sprite : m_tool_default_sprite);
     FadeBottom(inUse ? 0 : 1);
     SetShown(tool_default_go, !inUse);
     SetShown(tool_use_go, inUse);
@@ -173,7 +173,7 @@ void BaseTool::ShowInUse(bool inUse) {
 }
 
 void BaseTool::ShowDefaultPicture() {
-    if (tool_default_Image && tool_default_Image->sprite != m_defaultSprite) ShowPicture(m_defaultSprite);
+    if (tool_default_Image && tool_default_Image->sprite != m_tool_default_sprite) ShowPicture(m_tool_default_sprite);
 }
 
 void BaseTool::ShowPicture(const Asset<Sprite>& sprite) {

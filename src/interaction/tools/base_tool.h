@@ -94,7 +94,7 @@ protected:
     void ShowDefaultPicture();
 
     /// Those of `draggingTips` that are still of use.
-    std::vector<Ref<SceneObject>> m_draggingTips;
+    std::vector<Ref<SceneObject>> _draggingTips;
 
 private:
     void ShowTips(bool shown);
@@ -106,7 +106,7 @@ private:
     void SettlePage();
 
     Ref<PageView> m_pageView;
-    Asset<Sprite> m_defaultSprite;
+    Asset<Sprite> m_tool_default_sprite;
     Vec2 m_cacheDefaultPos;
     Vec3 m_cacheToolScale{1, 1, 1}, m_cacheDefaultRotate;
     std::string m_dragingToolSoundId;

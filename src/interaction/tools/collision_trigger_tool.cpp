@@ -30,13 +30,13 @@ void CollisionTriggerTool::Start() {
         const std::vector<Collider*> found = collidersContainer->GetAllBelow<Collider>();
         colliders.assign(found.begin(), found.end());
     }
-    m_targets.insert(m_targets.begin(), colliders.begin(), colliders.end());
-    targetColliderCount = totalColliderCount = static_cast<int>(m_targets.size());
+    _colliders.insert(_colliders.begin(), colliders.begin(), colliders.end());
+    targetColliderCount = totalColliderCount = static_cast<int>(_colliders.size());
     EnableTargets(false);
 }
 
 void CollisionTriggerTool::EnableTargets(bool enabled) {
-    for (Collider* target : m_targets) {
+    for (Collider* target : _colliders) {
         if (target) target->SetEnabled(enabled);
     }
 }
@@ -58,7 +58,7 @@ void CollisionTriggerTool::OnDragToolEnd() {
 
 void CollisionTriggerTool::OnToolHover(const Hits& hits) {
     if (!IsEnabled() || (sendHoverEvtOnce && m_sendCount > 0)) return;
-    const auto hit = std::find_first_of(hits.begin(), hits.end(), m_targets.begin(), m_targets.end(),
+    const auto hit = std::find_first_of(hits.begin(), hits.end(), _colliders.begin(), _colliders.end(),
                                         [](Collider* a, Collider* b) { return a && a == b; });
     if (hit == hits.end()) return;
     m_currentCollider = *hit;
@@ -73,10 +73,10 @@ void CollisionTriggerTool::OnToolHoverOut() {
 }
 
 void CollisionTriggerTool::AddCollider(Collider& col, SceneObject& indicator) {
-    m_targets.emplace_back(col);
+    _colliders.emplace_back(col);
     ++targetColliderCount;
     ++totalColliderCount;
-    m_draggingTips.emplace_back(indicator);
+    _draggingTips.emplace_back(indicator);
 }
 
 void CollisionTriggerTool::RemoveCurrentCollider(const Callback<>& completeCallBack, bool destory) {
@@ -84,15 +84,15 @@ void CollisionTriggerTool::RemoveCurrentCollider(const Callback<>& completeCallB
     if (!target) return;
     // Off the list, the arrow would miss the hiding at the drag's end.
     SceneObject* arrow = target->Object().FindChild("Arrow");
-    if (arrow && std::erase(m_draggingTips, arrow) > 0) arrow->SetActive(false);
+    if (arrow && std::erase(_draggingTips, arrow) > 0) arrow->SetActive(false);
     RemoveTargetCollider(*target, completeCallBack, destory);
 }
 
 void CollisionTriggerTool::RemoveTargetCollider(Collider& col, const Callback<>& completeCallBack, bool destory) {
-    std::erase(m_targets, &col);
+    std::erase(_colliders, &col);
     --targetColliderCount;
     if (destory) col.Object().Destroy();
-    if (m_targets.empty()) completeCallBack();
+    if (_colliders.empty()) completeCallBack();
 }
 
 void CollisionTriggerTool::ResetStatus() {

@@ -22,7 +22,7 @@ public:
 
     /// The target last hovered.
     Ref<Collider> currentCollider() const { return m_currentCollider; }
-    const std::vector<Ref<Collider>>& RemainingTargets() const { return m_targets; }
+    const std::vector<Ref<Collider>>& RemainingTargets() const { return _colliders; }
 
     /// `indicator` joins the dragging tips.
     void AddCollider(Collider& col, SceneObject& indicator);
@@ -43,7 +43,7 @@ protected:
 private:
     void EnableTargets(bool enabled);
 
-    std::vector<Ref<Collider>> m_targets;
+    std::vector<Ref<Collider>> _colliders;
     Ref<Collider> m_currentCollider;
     int m_sendCount = 0;
 };

@@ -55,12 +55,12 @@ void FoamCleanTool::Describe(Type<FoamCleanTool>& type) {
 
 void FoamCleanTool::Start() {
     FoamCleanGroupTool::Start();
-    m_totalFoamCount = RemainingFoam();
+    _totalFoamCount = RemainingFoam();
 }
 
 void FoamCleanTool::OnWashed() {
     if (!showProgress) return;
-    const auto total = static_cast<float>(m_totalFoamCount);
+    const auto total = static_cast<float>(_totalFoamCount);
     const float progress = total == 0 ? 1 : (total - static_cast<float>(RemainingFoam())) / total;
     Messenger::DispatchEvent(EVENT_SET_PROGRESS, Name(), progress);
 }

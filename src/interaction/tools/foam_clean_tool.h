@@ -42,7 +42,7 @@ protected:
     void OnWashed() override;
 
 private:
-    int m_totalFoamCount = 0;
+    int _totalFoamCount = 0;
 };
 
 }  // namespace corallune

@@ -24,7 +24,7 @@ void GravityLeanTool::Start() {
 
 void GravityLeanTool::begin() {
     Messenger::DispatchEvent(EVENT_SHOW_LEAN, Object().Position(), endEulerAngles < 0);
-    m_enableRotate = true;
+    _enableRotate = true;
     auto* touch = Get<SpriteTouch>();
     if (!enableSpriteTouchTrigger || !touch) return;
     touch->onDown.Add(this, &GravityLeanTool::manualTrigger);
@@ -33,21 +33,21 @@ void GravityLeanTool::begin() {
 
 void GravityLeanTool::end() {
     if (auto* touch = Get<SpriteTouch>()) touch->onDown.Remove(this);
-    m_enableRotate = false;
+    _enableRotate = false;
     Messenger::DispatchEvent(EVENT_HIDE_LEAN);
 }
 
 void GravityLeanTool::manualTrigger() {
     end();
-    m_isManualTrigger = true;
+    _isManualTrigger = true;
 }
 
 void GravityLeanTool::Update() {
-    if (m_enableRotate) {
+    if (_enableRotate) {
         const float direction = endEulerAngles < 0 ? -1 : 1;
         const bool tilted = endEulerAngles != 0 && Input::Tilt() * -direction > 0.1f;
         Turn(direction, tilted ? 80 : 0, 1);
-    } else if (m_isManualTrigger) {
+    } else if (_isManualTrigger) {
         const float ahead = WrapDegrees(endEulerAngles) - WrapDegrees(target->LocalAngle());
         Turn(ahead > 0 && ahead < 180 ? 1 : -1, 300, 2);
     }
@@ -59,7 +59,7 @@ void GravityLeanTool::Turn(float direction, float degreesPerSecond, float tolera
     const bool arrives = step >= WrapDegrees(direction * (endEulerAngles - angle));
     target->SetLocalAngle(WrapDegrees(arrives ? endEulerAngles : angle + direction * step));
     if (std::abs(DeltaDegrees(target->LocalAngle(), endEulerAngles)) >= tolerance) return;
-    m_isManualTrigger = false;
+    _isManualTrigger = false;
     end();
     onFinished();
 }

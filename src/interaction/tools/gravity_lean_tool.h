@@ -30,7 +30,7 @@ private:
     /// Never past the end angle. Finishes within `tolerance` of it.
     void Turn(float direction, float degreesPerSecond, float tolerance);
 
-    bool m_enableRotate = false, m_isManualTrigger = false;
+    bool _enableRotate = false, _isManualTrigger = false;
 };
 
 }  // namespace corallune

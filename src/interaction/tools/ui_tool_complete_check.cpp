@@ -24,15 +24,15 @@ void UIToolCompleteCheck::Start() {
     if (auto* drag = Get<UIDrag>()) {
         drag->DragValidCheckEvent.Add(this, [this](const PointerEvent&) { return DragValidCheck(); });
         // Unlocked in the middle of a shake, it would take a shaken position for its home.
-        drag->OnPrevBeginDragAction.Add(this, [this](auto&&...) { m_shake.Complete(); });
+        drag->OnPrevBeginDragAction.Add(this, [this](auto&&...) { shakeTweener.Complete(); });
     } else if (auto* touch = Get<UITouchScale>()) {
         touch->onTouchDown.Add(this, &UIToolCompleteCheck::OnTouch);
     }
-    if (doneImage && !m_isComplete) {
+    if (doneImage && !_isComplete) {
         doneImage->Object().SetActive(false);
         doneImage->Object().SetLocalScale(0);
     }
-    m_baseScale = Object().LocalScale();
+    _baseScale = Object().LocalScale();
 }
 
 void UIToolCompleteCheck::SetTouchEnable(bool enable) {
@@ -42,7 +42,7 @@ void UIToolCompleteCheck::SetTouchEnable(bool enable) {
 
 void UIToolCompleteCheck::OnComplete() {
     touchEnable = false;
-    m_isComplete = true;
+    _isComplete = true;
     if (!doneImage) return;
     doneImage->Object().SetActive(true);
     doneImage->Object().SetLocalScale(0);
@@ -50,7 +50,7 @@ void UIToolCompleteCheck::OnComplete() {
 }
 
 void UIToolCompleteCheck::OnTouch() {
-    if (m_isComplete || !touchEnable) Refuse();
+    if (_isComplete || !touchEnable) Refuse();
 }
 
 bool UIToolCompleteCheck::DragValidCheck() {
@@ -64,16 +64,16 @@ bool UIToolCompleteCheck::DragValidCheck() {
 }
 
 void UIToolCompleteCheck::Click() {
-    m_clickDeltaTime += Time::Delta();
-    if (m_clickDeltaTime <= 0.01f) return;
+    _clickDeltaTime += Time::Delta();
+    if (_clickDeltaTime <= 0.01f) return;
     OnClickToolClick();
-    m_clickDeltaTime = 0;
-    Sequence(Object()).Then(Scale(Object(), m_baseScale * 1.2f, 0.2f)).Then(Scale(Object(), m_baseScale, 0.2f));
+    _clickDeltaTime = 0;
+    Sequence(Object()).Then(Scale(Object(), _baseScale * 1.2f, 0.2f)).Then(Scale(Object(), _baseScale, 0.2f));
 }
 
 void UIToolCompleteCheck::Refuse() {
-    m_shake.Complete();
-    m_shake = Shake(Object(), LOCAL_POSITION, 0.5f, 10, 20, 40);
+    shakeTweener.Complete();
+    shakeTweener = Shake(Object(), LOCAL_POSITION, 0.5f, 10, 20, 40);
 }
 
 }  // namespace corallune

@@ -19,7 +19,7 @@ public:
 
     static void Describe(Type<UIToolCompleteCheck>& type);
 
-    bool Complete() const { return m_isComplete; }
+    bool Complete() const { return _isComplete; }
     /// Also undoes the tool's `SetDragEnable(false)`.
     void SetTouchEnable(bool enable);
     /// Locks the slot and pops its done mark in.
@@ -36,10 +36,10 @@ private:
     void Click();
     void Refuse();
 
-    Vec3 m_baseScale{1, 1, 1};
-    Tween m_shake;
-    float m_clickDeltaTime = 0.2f;
-    bool m_isComplete = false;
+    Vec3 _baseScale{1, 1, 1};
+    Tween shakeTweener;
+    float _clickDeltaTime = 0.2f;
+    bool _isComplete = false;
 };
 
 }  // namespace corallune

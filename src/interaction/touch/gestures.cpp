@@ -47,7 +47,7 @@ void TouchSlider::Describe(Type<TouchSlider>& type) {
 }
 
 void TouchSlider::OnDrag(PointerEvent& event) {
-    const Vec2 way = event.position - m_beginPos;
+    const Vec2 way = event.position - beginPos;
     if (glm::length(way) <= distance) return;
     const Dir vertical = way.y > 0 ? Dir::Up : Dir::Down;
     const Dir horizontal = way.x > 0 ? Dir::Right : Dir::Left;
@@ -67,14 +67,14 @@ Vec3 EyeFollowMouse::Goal() const {
     const Vec3 way = pointer - Object().Position();
     const Vec3 now = Object().LocalPosition();
     if (way == Vec3(0)) return now;
-    const Vec2 rest(m_rest), reach(radiusX, radiusY);
+    const Vec2 rest(m_Pos), reach(radiusX, radiusY);
     return {glm::clamp(Vec2(now + glm::normalize(way)), rest - reach, rest + reach), now.z};
 }
 
 void EyeFollowMouse::Update() {
     const bool held = Input::PointerHeld();
     const float share = Clamp01((held ? followDamp : backDamp) * Time::Delta());
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), held ? Goal() : m_rest, share));
+    Object().SetLocalPosition(Lerp(Object().LocalPosition(), held ? Goal() : m_Pos, share));
 }
 
 }  // namespace corallune

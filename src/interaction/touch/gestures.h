@@ -39,11 +39,11 @@ public:
 
     static void Describe(Type<TouchSlider>& type);
 
-    void OnBeginDrag(PointerEvent& event) override { m_beginPos = event.position; }
+    void OnBeginDrag(PointerEvent& event) override { beginPos = event.position; }
     void OnDrag(PointerEvent& event) override;
 
 private:
-    Vec2 m_beginPos;
+    Vec2 beginPos;
 };
 
 ENUM_NAMES(TouchSlider::Dir, Up, Down, Left, Right);
@@ -59,13 +59,13 @@ public:
     static void Describe(Type<EyeFollowMouse>& type);
 
 protected:
-    void Start() override { m_rest = Object().LocalPosition(); }
+    void Start() override { m_Pos = Object().LocalPosition(); }
 
 private:
     void Update() override;
     Vec3 Goal() const;
 
-    Vec3 m_rest;
+    Vec3 m_Pos;
 };
 
 }  // namespace corallune

@@ -51,7 +51,7 @@ SceneObject* SpriteLayerInputManager::ObjectAt(Vec3 point) const {
 
 void SpriteLayerInputManager::OnTouchDown() {
     m_isTouchDown = true;
-    m_pressTime = Time::RealNow();
+    m_touchTimeDelta = Time::RealNow();
     const Vec3 point = PointerInWorld();
     m_event = {.pressPosition = point, .position = point, .pressObject = ObjectAt(point)};
     if (m_event.pressObject) SendTouchMessage("OnDown");
@@ -70,7 +70,7 @@ void SpriteLayerInputManager::OnTouchUp() {
     m_event.position = PointerInWorld();
     SceneObject* under = ObjectAt(m_event.position);
     m_event.pointerOnObject = under;
-    const bool quick = static_cast<float>(Time::RealNow() - m_pressTime) < clickDelta && !Input::LostFocus();
+    const bool quick = static_cast<float>(Time::RealNow() - m_touchTimeDelta) < clickDelta && !Input::LostFocus();
     const bool near =
         glm::distance(m_event.pressPosition, m_event.position) < (under ? clickMoveValid : clickNoneMoveValid);
     if (quick && near && m_event.pressObject == under) SendTouchMessage(under ? "OnClick" : "OnClickNone");

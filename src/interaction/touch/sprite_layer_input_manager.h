@@ -47,7 +47,7 @@ private:
 
     TouchEvent m_event;
     bool m_isTouchDown = false;
-    double m_pressTime = 0;
+    double m_touchTimeDelta = 0;
 };
 
 }  // namespace corallune

@@ -34,11 +34,11 @@ void SpriteTouchBase::Update() {
     if (!m_col || !m_col->IsEnabled()) return;
     if (Input::PointerWentDown() && IsUnderPointer() && !(checkOnUI && InputUtil::CheckMouseOnUI())) {
         m_isDown = true;
-        m_pressTime = Time::RealNow();
+        m_touchTimeDelta = Time::RealNow();
         onDown();
     }
     if (!m_isDown || !Input::PointerWentUp()) return;
-    const bool quick = static_cast<float>(Time::RealNow() - m_pressTime) < CLICK_SECONDS;
+    const bool quick = static_cast<float>(Time::RealNow() - m_touchTimeDelta) < CLICK_SECONDS;
     if (quick && !Input::LostFocus() && IsUnderPointer()) onClick();
     m_isDown = false;
     onUp();

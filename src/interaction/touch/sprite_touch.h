@@ -25,7 +25,7 @@ private:
     bool IsUnderPointer() const;
 
     bool m_isDown = false;
-    double m_pressTime = 0;
+    double m_touchTimeDelta = 0;
 };
 
 class SpriteTouch : public SpriteTouchBase {
