@@ -54,9 +54,19 @@ void Application::OpenAddress(const std::string& address) {
 }
 
 void Application::OpenPage(std::string_view name) {
-    const std::string path = fmt::format("{}/pages/{}", Files::ContentFolder(), name);
-    if (name.find("..") == name.npos && Files::Exists(path)) return Open(FileAddress(path));
-    Log::Warning("No page \"{}\" is shipped with the game", name);
+    if (!OpenFile(Files::ContentFolder() + "/pages", name))
+        Log::Warning("No page \"{}\" is shipped with the game", name);
+}
+
+void Application::OpenMovie(std::string_view name) {
+    if (!OpenFile(Files::StreamingFolder(), name)) Log::Warning("No movie \"{}\" is shipped with the game", name);
+}
+
+bool Application::OpenFile(std::string_view folder, std::string_view name) {
+    const std::string path = fmt::format("{}/{}", folder, name);
+    if (name.find("..") != name.npos || !Files::Exists(path)) return false;
+    Open(FileAddress(path));
+    return true;
 }
 
 void Application::OpenLink(const std::string& link) {

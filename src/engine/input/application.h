@@ -29,6 +29,8 @@ public:
     void OpenPage(std::string_view name);
     /// An address or, after a "/", a shipped page. An empty link opens nothing.
     void OpenLink(const std::string& link);
+    /// Hands a movie of the streaming-assets folder to the system's player.
+    void OpenMovie(std::string_view name);
     const std::vector<std::string>& OpenedAddresses() const { return m_opened; }
 
     bool InternetReachable() const { return !networkProbe || networkProbe(); }
@@ -39,6 +41,8 @@ public:
 
 private:
     void Open(const std::string& address);
+    /// False when `folder` holds no such file.
+    bool OpenFile(std::string_view folder, std::string_view name);
 
     std::vector<std::string> m_opened;
     bool m_quitRequested = false;

@@ -46,7 +46,8 @@ void SpriteDragHoverListener::removeSpecifiedTarget(Collider& target) {
 }
 
 bool SpriteDragHoverListener::isSpecifiedTarget(const Collider* collider) const {
-    return collider && std::find(_specifiedTargets.begin(), _specifiedTargets.end(), collider) != _specifiedTargets.end();
+    return collider &&
+           std::find(_specifiedTargets.begin(), _specifiedTargets.end(), collider) != _specifiedTargets.end();
 }
 
 Collider* SpriteDragHoverListener::FirstTarget(const Hits& hits) const {

@@ -94,6 +94,10 @@ void HomePageManager::OnClickPrivacy() {
     Application::Current().OpenLink(androidPrivacyUrl);
 }
 
+void HomePageManager::SetAnchorPosOffset(RectTransform& rect, Vec2 offset) {
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + offset);
+}
+
 void HomePageManager::Update() {
     if (Loading::current || !Input::KeyWentDown(Key::Back) || ConfirmPopUpController::instance) return;
     ConfirmPopUpController* dialog = ConfirmPopUpController::CreateAlert();

@@ -5,6 +5,7 @@
 namespace corallune {
 
 class Graphic;
+class RectTransform;
 namespace Rig2D {
 class Armature;
 }
@@ -28,6 +29,9 @@ public:
     void OnClickReset();
     void OnClickRateus();
     void OnClickPrivacy();
+    static void SetAnchorPosOffset(RectTransform& rect, Vec2 offset);
+    /// The page preloads no pictures, so it has none to show.
+    void displayTextures() {}
 
 protected:
     void Wake() override;

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/audio/caption_bar.h"
+#include "shell/events/event_names.h"
 
 namespace corallune {
 
@@ -12,6 +13,11 @@ class UITouchScale;
 class BottomText : public CaptionBar {
 public:
     enum class AppearAniamtion { MOVE, SCALE };
+
+    static constexpr std::string_view EVENT_SKIP_TEXT = corallune::EVENT_SKIP_TEXT;
+    static constexpr std::string_view EVENT_SHOW_TIMELINE_TEXT = corallune::EVENT_SHOW_TIMELINE_TEXT;
+    static constexpr std::string_view EVENT_HIDE_TIMELINE_TEXT = corallune::EVENT_HIDE_TIMELINE_TEXT;
+    static constexpr std::string_view EVENT_HIDE_TIMELINE_TEXT_DELAY = corallune::EVENT_HIDE_TIMELINE_TEXT_DELAY;
 
     Ref<Text> bottomText;
     Ref<Image> bgImage;

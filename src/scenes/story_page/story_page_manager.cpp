@@ -1,8 +1,10 @@
 #include "scenes/story_page/story_page_manager.h"
 
+#include "engine/input/application.h"
 #include "engine/time/tween.h"
 #include "scenes/story/bottom_text.h"
 #include "scenes/story_page/summary_display_ui.h"
+#include "shell/assets/picture_keeper.h"
 #include "shell/audio/audio_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_time_line_player.h"
@@ -76,6 +78,16 @@ void StoryPageManager::HideSkipAndText() {
     button.SetLocalScale(0);
     button.SetActive(false);
     txtTop->Object().SetActive(false);
+}
+
+Routine StoryPageManager::StartVideo() {
+    Application::Current().OpenMovie("StoryPage/prev.mp4");
+    co_await Seconds(47);
+}
+
+Routine StoryPageManager::LoadSpriteAndReplace(std::string url, Ref<RawImage> sr,
+                                               Callback<corallune::Asset<Texture>> callBack) {
+    return PictureKeeper::LoadSpriteAndReplace(std::move(url), sr, std::move(callBack));
 }
 
 }  // namespace corallune

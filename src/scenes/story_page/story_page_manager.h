@@ -6,6 +6,7 @@ namespace corallune {
 
 class BottomText;
 class Graphic;
+class RawImage;
 class SummaryDisplayUI;
 
 /// Tells how the story begins, and goes on to the map.
@@ -28,6 +29,11 @@ public:
     /// Pages count from 1.
     void StartPageVoice(int page);
     void HideSkipAndText();
+    /// Opens the story as a movie, and waits for as long as that runs.
+    static Routine StartVideo();
+    /// Shows a picture of the streaming-assets folder. The callback gets none when it can't be read.
+    static Routine LoadSpriteAndReplace(std::string url, Ref<RawImage> sr,
+                                        Callback<corallune::Asset<Texture>> callBack);
 
 protected:
     void Init() override;

@@ -69,4 +69,9 @@ void SummaryDisplayUI::Skip() {
     OnFinished.Clear();
 }
 
+Routine SummaryDisplayUI::DelayCall(float delay, Callback<> callBack) {
+    co_await Seconds(delay);
+    callBack();
+}
+
 }  // namespace corallune

@@ -31,6 +31,7 @@ public:
     void ShowText();
     /// Falls silent, and starts no further line.
     void Skip();
+    static Routine DelayCall(float delay, Callback<> callBack);
 
 protected:
     void Start() override;

@@ -2,7 +2,9 @@
 #include "engine/input/application.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "scenes/story_page/story_page_manager.h"
 #include "scenes/story_page/summary_display_ui.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/pages/base_page_manager.h"
@@ -77,6 +79,17 @@ TEST_F(PagesTest, SkipSilencesTheBookAndStartsNoFurtherLine) {
     EXPECT_FALSE(AudioManager::Instance().GetMusicByPath("Sounds/LV6/type"));
     EXPECT_NEAR(AwaitLeavingFor("MapPage"), 0.6, 0.05);
     EXPECT_EQ(Find<SummaryDisplayUI>("Summary").soundIndex, line);
+}
+
+TEST_F(PagesTest, TheStoryPageShowsAStreamedPictureAndReportsAMissingMovie) {
+    auto& image = SceneObject::Create("Picture").Add<RawImage>();
+    image.Run(StoryPageManager::LoadSpriteAndReplace("comm/openBook.png", image, {}));
+    AdvanceUntil([&] { return image.texture != nullptr; });
+
+    const RoutineHandle movie = image.Run(StoryPageManager::StartVideo());
+    EXPECT_NEAR(AdvanceUntil([&] { return !movie; }, 60), 47, 0.1);
+    EXPECT_EQ(log.Count("No movie \"StoryPage/prev.mp4\""), 1);
+    EXPECT_TRUE(Application::Current().OpenedAddresses().empty());
 }
 
 TEST_F(PagesTest, TheMarkerWalksBackPastEveryStop) {
