@@ -81,6 +81,14 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.pixel("toys/dot", 14, 14), (255, 0, 0, 0), "colour bleeds into the clear")
         self.assertEqual(self.pixel("toys/tile", -1, -1), (0, 0, 255, 255), "the edge is repeated")
 
+    def test_a_picture_borrows_from_another_file_and_follows_it(self):
+        self.bake({"art/a/icon.svg": svg('<use href="../../streaming/Big.svg#fill"/>'),
+                   "streaming/Big.svg": svg(f'<g id="fill">{square("#ff0000")}</g>')})
+        self.bake({"streaming/Big.svg": svg(f'<g id="fill">{square("#00ff00")}</g>')})
+        self.assertEqual(self.pixel("a/icon", 5, 5), (0, 255, 0, 255))
+        errors = self.bake({"art/a/icon.svg": svg('<use href="lost.svg#fill"/>')}, succeeds=False)
+        self.assertIn('there is no file "lost.svg"', errors)
+
     def test_only_opaque_pictures_lose_their_alpha(self):
         alone = 'viewBox="0 0 20 20" data-alone=""'
         self.bake({"art/a/wall.svg": svg(square("red"), alone), "art/a/glass.svg": svg(square("#ff000080"), alone)})
