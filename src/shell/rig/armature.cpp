@@ -1,11 +1,25 @@
 #include "shell/rig/armature.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/strings.h"
 #include "shell/rig/attachment.h"
 #include "shell/rig/rig.h"
 
 namespace corallune::Rig2D {
+
+namespace {
+
+/// Those of its child rigs included.
+void GatherSlotNames(const Rig& rig, std::set<std::string>& names) {
+    for (const SlotData& slot : rig.slots) {
+        names.insert(slot.name);
+        if (slot.child) GatherSlotNames(*slot.child, names);
+    }
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(Armature);
 
@@ -31,6 +45,19 @@ void Armature::OnLoaded() {
         player.clips.push_back({.name = clip.name, .length = clip.length, .loop = clip.loop});
     }
     if (rig->start && player.startState.empty()) player.startState = anims[*rig->start];
+    ReportUnknownSlots("show", show);
+    ReportUnknownSlots("hide", hide);
+}
+
+void Armature::ReportUnknownSlots(std::string_view field, const std::vector<std::string>& listed) const {
+    if (listed.empty()) return;
+    std::set<std::string> known;
+    GatherSlotNames(*rig, known);
+    for (const std::string& name : listed) {
+        if (known.contains(name)) continue;
+        Log::Error("{}: {}: the rig \"{}\" has no slot \"{}\"{}", Path(), field, rig->name, name,
+                   Choices(name, {known.begin(), known.end()}));
+    }
 }
 
 Animator& Armature::animator() {

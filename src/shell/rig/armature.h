@@ -62,6 +62,8 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    void ReportUnknownSlots(std::string_view field, const std::vector<std::string>& listed) const;
+
     Routine Playback(int index, Callback<> callBack);
     void PlayIndexedState();
     /// Child armatures follow the one that holds them, so that its cues and colours show in the same frame.

@@ -136,6 +136,14 @@ TEST_F(ArmatureTest, ALoopRaisesEachEventOnceARoundEvenInLongFrames) {
     EXPECT_EQ(heard, "begun round begun round begun ");
 }
 
+TEST_F(ArmatureTest, AMisspeltSlotToShowOrHideIsReportedAndTheRestStillHolds) {
+    Place("rig: pair, show: [bagde, badge], hide: [left, nob]");
+    Step();
+    EXPECT_EQ(log.Count("show: the rig \"pair\" has no slot \"bagde\"; choose from"), 1);
+    EXPECT_EQ(log.Count("hide: the rig \"pair\" has no slot \"nob\""), 1);
+    EXPECT_TRUE(Shown("right/badge"));
+}
+
 TEST_F(ArmatureTest, ChildArmaturesTakeCuesSortingSpeedAndShownSlots) {
     Armature& armature = Place("rig: pair, show: [badge], hide: [arm], sortingOrder: 4");
     armature.PlayAnimation("go", 0);
