@@ -2,14 +2,11 @@
 
 #include <set>
 
-#include "engine/core/world_static.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 
 namespace corallune {
 namespace {
-
-WorldStatic<Asset<Sprite>> placeholder;
 
 ResManager::Record RecordFor(const std::string& url, bool textureReadonly) {
     const size_t suffix = url.find(".xml");
@@ -45,7 +42,7 @@ void DynamicAsset::Describe(Type<DynamicAsset>& type) {
 }
 
 Asset<Sprite> DynamicAsset::transparentSprite() {
-    Asset<Sprite>& sprite = placeholder;
+    Asset<Sprite>& sprite = m_TransparentSprite;
     if (!sprite) sprite = Sprite::Whole(Texture::FromBitmap(Bitmap(2, 2, {255, 255, 255, 0})));
     return sprite;
 }
@@ -68,7 +65,8 @@ void DynamicAsset::Init(std::vector<Ref<DynamicAsset>> components, Callback<> on
 }
 
 void DynamicAsset::Wake() {
-    if (auto* image = Get<Image>(); image && !image->sprite) image->sprite = transparentSprite();
+    m_Image = Get<Image>();
+    if (m_Image && !m_Image->sprite) m_Image->sprite = transparentSprite();
 }
 
 void DynamicAsset::Start() {
@@ -121,8 +119,10 @@ void DynamicAsset::RestoreMaterial() {
 }
 
 void DynamicAsset::Display(Asset<Sprite> sprite) {
-    if (auto* image = Get<Image>()) {
-        image->sprite = sprite ? std::move(sprite) : transparentSprite();
+    // It may be given a picture before it wakes.
+    if (!m_Image) m_Image = Get<Image>();
+    if (m_Image) {
+        m_Image->sprite = sprite ? std::move(sprite) : transparentSprite();
     } else if (auto* renderer = Get<SpriteRenderer>()) {
         renderer->sprite = std::move(sprite);
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/world_static.h"
 #include "engine/render/material.h"
 #include "shell/assets/res_manager.h"
 
 namespace corallune {
+
+class Image;
 
 /// Puts a streaming-assets picture, or one frame of a sheet, on its object's UI image or sprite renderer, or into a
 /// material. Components with the same url share one record of the `ResManager`. A picture that can't be loaded never
@@ -56,6 +59,9 @@ private:
     void RestoreMaterial();
     void Display(Asset<Sprite> sprite);
 
+    static inline WorldStatic<Asset<Sprite>> m_TransparentSprite;
+
+    Ref<Image> m_Image;
     std::string _url;
     std::string _frameName;
     ResManager::Record _asset;

@@ -17,11 +17,6 @@ void ImageLoadSetting::Describe(Type<ImageLoadSetting>& type) {
     type.Handler("StartSet", &ImageLoadSetting::StartSet);
 }
 
-void ImageLoadSetting::Update() {
-    if (searchArmature) StartSearch();
-    if (startSet) StartSet();
-}
-
 void ImageLoadSetting::StartSearch() {
     searchArmature = false;
     const auto scalers = SceneObject::FindAll<Native2DLayerScaler>();

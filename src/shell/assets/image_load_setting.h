@@ -10,7 +10,7 @@ public:
     std::vector<Ref<Rig2D::Armature>> armatures;
     /// For the components that it adds.
     bool autoLoad = false;
-    /// The triggers of the two operations.
+    /// An author's ticks for the two operations, which clear them. Setting them starts nothing.
     bool searchArmature = false;
     bool startSet = false;
 
@@ -24,7 +24,6 @@ protected:
     void Start() override { Object().name = "[ImageLoadSetting]"; }
 
 private:
-    void Update() override;
     void Equip(Rig2D::Armature& armature) const;
 };
 

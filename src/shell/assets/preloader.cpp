@@ -42,7 +42,8 @@ Routine Preloader::Preload(PreloadAsset asset) {
     const Shelf shelf = ShelfFor(asset);
     const bool present =
         asset.type == PictureType::Sprite ? shelf.sprites.contains(asset.path) : shelf.textures.contains(asset.path);
-    if (!present) {
+    const bool streamedSheet = asset.folder == PictureStore::StreamingAssets && asset.type == PictureType::Sprites;
+    if (!present || streamedSheet) {
         const auto load = asset.folder == PictureStore::Resources ? LoadFromStore : LoadFromStream;
         co_await load(asset, shelf);
     }

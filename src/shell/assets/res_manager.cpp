@@ -37,7 +37,7 @@ void ResManager::Wake() {
     });
 }
 
-std::string ResManager::streamingAssetPath() {
+std::string ResManager::PathUtil::streamingAssetPath() {
     return Files::StreamingFolder() + "/";
 }
 

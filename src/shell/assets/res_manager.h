@@ -31,6 +31,9 @@ public:
         std::string pathName() const;
         void Dispose();
     };
+    struct PathUtil {
+        static std::string streamingAssetPath();
+    };
     using Record = std::shared_ptr<Asset>;
     using Records = std::vector<Record>;
 
@@ -44,7 +47,7 @@ public:
     static void Describe(Type<ResManager>& type);
     static bool IsInited() { return m_instance; }
     /// The streaming-assets folder, with a closing slash.
-    static std::string streamingAssetPath();
+    static std::string streamingAssetPath() { return PathUtil::streamingAssetPath(); }
     static std::string ReverseBytes(std::string_view bytes);
 
     /// Calls back with the shared record, which may be another than `asset`; at once if it is loaded, and never if

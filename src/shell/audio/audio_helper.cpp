@@ -11,8 +11,6 @@ namespace {
 
 constexpr float PAUSE_BEFORE_VOICE = 0.3f;
 
-Ref<AudioHelper> liveHelper;
-
 }  // namespace
 
 REGISTER_COMPONENT(AudioHelper);
@@ -23,16 +21,16 @@ void AudioHelper::Describe(Type<AudioHelper>& type) {
 }
 
 AudioHelper& AudioHelper::Instance() {
-    return liveHelper ? *liveHelper : SceneObject::Create("AudioHelper").Add<AudioHelper>();
+    return m_instance ? *m_instance : SceneObject::Create("AudioHelper").Add<AudioHelper>();
 }
 
 void AudioHelper::Wake() {
-    if (liveHelper) {
+    if (m_instance) {
         Object().Destroy();
         return;
     }
     Object().name = "[AudioHelper]";
-    liveHelper = this;
+    m_instance = this;
 }
 
 void AudioHelper::OnEnable() {
@@ -54,7 +52,7 @@ float AudioHelper::PlaySoundEffectWithText(const std::string& resourcePath, cons
                                            Callback<> callBack) {
     if (FindPending(resourcePath))
         throw std::invalid_argument("A line is already pending under the key " + resourcePath);
-    m_pending.push_back({resourcePath, std::move(callBack)});
+    _soundEffectCallBack.push_back({resourcePath, std::move(callBack)});
 
     const Asset<AudioClip> clip = LoadSound(resourcePath);
     if (!clip) {
@@ -78,19 +76,19 @@ void AudioHelper::ExcuteCallBack(std::string key) {
     // Taken out first: a callback that itself skips must not be run again.
     const Callback<> callBack = std::exchange(line->callBack, {});
     callBack();
-    std::erase_if(m_pending, [&](const Line& pending) { return pending.key == key; });
+    std::erase_if(_soundEffectCallBack, [&](const Line& pending) { return pending.key == key; });
 }
 
 void AudioHelper::Skip() {
-    if (m_pending.empty()) return;
-    const std::string key = m_pending.front().key;
+    if (_soundEffectCallBack.empty()) return;
+    const std::string key = _soundEffectCallBack.front().key;
     ExcuteCallBack(key);
     AudioManager::Instance().StopSoundEffect(key);
 }
 
 AudioHelper::Line* AudioHelper::FindPending(std::string_view key) {
-    const auto found = std::ranges::find(m_pending, key, &Line::key);
-    return found == m_pending.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_soundEffectCallBack, key, &Line::key);
+    return found == _soundEffectCallBack.end() ? nullptr : &*found;
 }
 
 }  // namespace corallune

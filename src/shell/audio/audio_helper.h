@@ -37,7 +37,10 @@ private:
 
     Line* FindPending(std::string_view key);
 
-    std::vector<Line> m_pending;
+    static inline Ref<AudioHelper> m_instance;
+
+    /// The pending lines, oldest first.
+    std::vector<Line> _soundEffectCallBack;
 };
 
 }  // namespace corallune

@@ -183,11 +183,11 @@ void AudioManager::Resume() {
 }
 
 void AudioManager::PhysicsUpdate() {
-    std::vector<std::string> ended;
+    m_removeGuids.clear();
     for (const auto& [guid, source] : m_musicAudio) {
-        if (!source || (!source->loop && !source->IsPlaying())) ended.push_back(guid);
+        if (!source || (!source->loop && !source->IsPlaying())) m_removeGuids.push_back(guid);
     }
-    for (const std::string& guid : ended) StopMusicByGUID(guid);
+    for (const std::string& guid : m_removeGuids) StopMusicByGUID(guid);
 }
 
 AudioSource& AudioManager::AddSource(std::string name, const Asset<AudioClip>& clip, float volume, bool isLoop) {

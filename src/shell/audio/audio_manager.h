@@ -70,6 +70,7 @@ private:
     Ref<AudioSource> m_musicAS;
     Channels m_musicAudio;
     Channels m_musicPathAudio;
+    std::vector<std::string> m_removeGuids;
 };
 
 /// The clip of a sound key, named after that key. Null, with a warning, when there is none.

@@ -13,8 +13,6 @@ namespace {
 /// A row starts once its time is more than this in the past.
 constexpr float START_LAG = 0.1f;
 
-Ref<SoundTimeLinePlayer> latestPlayer;
-
 void StartRow(const SoundTimeLinePlayer::TimeLineData& row) {
     const auto clip = Resources::Load<AudioClip>(row.filePath);
     if (clip)
@@ -34,11 +32,11 @@ void SoundTimeLinePlayer::Describe(Type<SoundTimeLinePlayer>& type) {
 }
 
 SoundTimeLinePlayer& SoundTimeLinePlayer::Instance() {
-    return latestPlayer ? *latestPlayer : SceneObject::Create({}).Add<SoundTimeLinePlayer>();
+    return m_instance ? *m_instance : SceneObject::Create({}).Add<SoundTimeLinePlayer>();
 }
 
 void SoundTimeLinePlayer::Wake() {
-    latestPlayer = this;
+    m_instance = this;
     Object().name = "[SoundTimeLinePlayer]";
 }
 
@@ -51,7 +49,7 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
         const CSV::Row& row = rows[i];
         const std::optional<float> start = ParseFloat(row[0]);
         if (start && row.size() >= 3)
-            datas.push_back({*start, row[1], row[2]});
+            datas.push_back({*start, row[1], row[2], {}});
         else
             Log::Error("Script row {} is not a number, a voice and a caption: {}", i + 1, Join(row, ","));
     }
@@ -62,40 +60,41 @@ void SoundTimeLinePlayer::PlayTimeLine(const TextAsset& csvText) {
     StartVoiceTimeLine(ReadVoiceData(csvText.text));
 }
 
-void SoundTimeLinePlayer::StartVoiceTimeLine(std::vector<TimeLineData> datas) {
-    m_schedulers.emplace_back(std::move(datas));
-    Log::Info("_schedulers: {}", m_schedulers.size());
+void SoundTimeLinePlayer::StartVoiceTimeLine(const std::vector<TimeLineData>& datas) {
+    _schedulers.emplace_back(datas);
+    Log::Info("_schedulers: {}", _schedulers.size());
 }
 
 void SoundTimeLinePlayer::Update() {
-    if (m_schedulers.empty()) return;
-    const float skipped = std::exchange(m_needSkip, false) ? m_schedulers.front().Skip() : 0;
-    for (auto scheduler = m_schedulers.begin(); scheduler != m_schedulers.end();) {
-        if (scheduler->Tick(skipped)) {
-            ++scheduler;
-            continue;
-        }
-        scheduler = m_schedulers.erase(scheduler);
+    if (_schedulers.empty()) return;
+    const float skipped = std::exchange(_needSkip, false) ? _schedulers.front().Skip() : 0;
+    tempList.clear();
+    for (auto scheduler = _schedulers.begin(); scheduler != _schedulers.end(); ++scheduler) {
+        if (!scheduler->Tick(skipped)) tempList.push_back(scheduler);
+    }
+    for (const auto& finished : tempList) {
+        _schedulers.erase(finished);
         Log::Info("_schedulers.Remove (scheduler);");
     }
 }
 
 float SoundTimeLinePlayer::TimeLineScheduler::Skip() {
-    m_isSkip = true;
-    const float skipped = m_nowData ? m_nowData->timeLine - m_timeTick : 0;
+    _isSkip = true;
+    const float skipped = _nowData ? _nowData->timeLine - timeTick : 0;
     Log::Info("Skip: {}", skipped);
     return skipped;
 }
 
 bool SoundTimeLinePlayer::TimeLineScheduler::Tick(float skipped) {
-    if (m_isSkip) return false;
-    m_timeTick += Time::Delta() + skipped;
-    if (!m_nowData) {
-        if (m_nextRow == m_rows.size()) return false;
-        m_nowData = m_rows[m_nextRow++];
-        Log::Info("time line: {} {}", m_nowData->timeLine, m_nowData->filePath);
+    if (_isSkip) return false;
+    timeTick += Time::Delta() + skipped;
+    if (!_nowData) {
+        if (_timeLineQueue.empty()) return false;
+        _nowData = std::move(_timeLineQueue.front());
+        _timeLineQueue.pop_front();
+        Log::Info("time line: {} {}", _nowData->timeLine, _nowData->filePath);
     }
-    if (m_timeTick - m_nowData->timeLine > START_LAG) StartRow(*std::exchange(m_nowData, std::nullopt));
+    if (timeTick - _nowData->timeLine > START_LAG) StartRow(*std::exchange(_nowData, std::nullopt));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <list>
 
 #include "engine/scene/component.h"
@@ -14,6 +15,8 @@ public:
         float timeLine = 0;
         std::string filePath;
         std::string text;
+        /// No column of a script fills it.
+        std::string loop;
     };
 
     static void Describe(Type<SoundTimeLinePlayer>& type);
@@ -22,9 +25,9 @@ public:
     /// The rows after the header. One that lacks a number and two more fields is reported and left out.
     static std::vector<TimeLineData> ReadVoiceData(std::string_view csvString);
     void PlayTimeLine(const TextAsset& csvText);
-    void StartVoiceTimeLine(std::vector<TimeLineData> datas);
+    void StartVoiceTimeLine(const std::vector<TimeLineData>& datas);
     /// In the next frame, ends the oldest time line and moves the others on by what its next row had left to wait.
-    void Skip() { m_needSkip = true; }
+    void Skip() { _needSkip = true; }
 
 protected:
     void Wake() override;
@@ -32,7 +35,11 @@ protected:
 private:
     class TimeLineScheduler {
     public:
-        explicit TimeLineScheduler(std::vector<TimeLineData> rows) : m_rows(std::move(rows)) {}
+        /// Stays empty: the rows wait in the queue.
+        std::vector<TimeLineData> datas;
+        float timeTick = 0;
+
+        explicit TimeLineScheduler(const std::vector<TimeLineData>& rows) : _timeLineQueue(rows.begin(), rows.end()) {}
 
         /// Returns the seconds that were skipped.
         float Skip();
@@ -40,17 +47,19 @@ private:
         bool Tick(float skipped);
 
     private:
-        std::vector<TimeLineData> m_rows;
-        std::size_t m_nextRow = 0;
-        std::optional<TimeLineData> m_nowData;
-        float m_timeTick = 0;
-        bool m_isSkip = false;
+        std::deque<TimeLineData> _timeLineQueue;
+        std::optional<TimeLineData> _nowData;
+        bool _isSkip = false;
     };
 
     void Update() override;
 
-    std::list<TimeLineScheduler> m_schedulers;
-    bool m_needSkip = false;
+    static inline Ref<SoundTimeLinePlayer> m_instance;
+
+    std::list<TimeLineScheduler> _schedulers;
+    /// Those that finished in this frame.
+    std::vector<std::list<TimeLineScheduler>::iterator> tempList;
+    bool _needSkip = false;
 };
 
 }  // namespace corallune

@@ -36,7 +36,7 @@ void AppearInOutScreen::Describe(Type<AppearInOutScreen>& type) {
 }
 
 void AppearInOutScreen::Start() {
-    const float spriteWidth = Need<SpriteRenderer>().Bounds().width;
+    spriteWidth = Need<SpriteRenderer>().Bounds().width;
     const bool right = appearType == AppearType::Right;
     const float edge =
         (right ? Native2dScreenUtil::GetScreenBottomRight() : Native2dScreenUtil::GetScreenBottomLeft()).x;

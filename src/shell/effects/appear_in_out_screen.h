@@ -53,6 +53,7 @@ private:
     bool m_isShowEnd = false;
     float hideX = 0;
     float desinationX = 0;
+    float spriteWidth = 0;
 };
 
 ENUM_NAMES(AppearInOutScreen::AppearType, Left, Right);

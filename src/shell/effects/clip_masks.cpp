@@ -23,9 +23,9 @@ void SpriteMask::Describe(Type<SpriteMask>& type) {
 
 void SpriteMask::UpdateClip() {
     static const ShaderProperty MASK_CLIP("_MaskClip");
-    const Vec4 window = WorldCorners(maskSize);
+    m_ClipRect = WorldCorners(maskSize);
     for (const Asset<Material>& material : maskMaterials) {
-        if (material) material->SetVector(MASK_CLIP, window);
+        if (material) material->SetVector(MASK_CLIP, m_ClipRect);
     }
 }
 
@@ -42,11 +42,12 @@ void SpriteTextureRectMask::Describe(Type<SpriteTextureRectMask>& type) {
 
 void SpriteTextureRectMask::UpdateClip() {
     static const ShaderProperty TEXTURE_RECT("_ClipRect"), WINDOW("_ClipRect2"), MASK_TEXTURE("_MaskTex");
-    const Vec4 textureRect = TextureRect(), window = WorldCorners(maskSize);
+    m_TextureRect = TextureRect();
+    m_rect = WorldCorners(maskSize);
     for (const Asset<Material>& material : maskMaterials) {
         if (!material) continue;
-        material->SetVector(TEXTURE_RECT, textureRect);
-        material->SetVector(WINDOW, window);
+        material->SetVector(TEXTURE_RECT, m_TextureRect);
+        material->SetVector(WINDOW, m_rect);
         if (maskTexture) material->SetTexture(MASK_TEXTURE, maskTexture);
     }
 }

@@ -34,6 +34,8 @@ protected:
 
 private:
     void LateUpdate() override;
+
+    Vec4 m_ClipRect{0};
 };
 
 /// Writes `textureSize` to "_ClipRect", its window to "_ClipRect2" and `maskTexture` to "_MaskTex".
@@ -54,6 +56,9 @@ private:
     void LateUpdate() override { UpdateClip(); }
     void UpdateClip();
     Vec4 TextureRect() const;
+
+    Vec4 m_TextureRect{0};
+    Vec4 m_rect{0};
 };
 
 }  // namespace corallune

@@ -5,21 +5,21 @@
 namespace corallune {
 
 void Director::OnEnable() {
-    Messenger::AddListener(EVENT_PAUSE, this, &Director::CountPause);
-    Messenger::AddListener(EVENT_RESUME, this, &Director::CountResume);
+    Messenger::AddListener(EVENT_PAUSE, this, &Director::_OnPause);
+    Messenger::AddListener(EVENT_RESUME, this, &Director::_OnResume);
 }
 
 void Director::OnDisable() {
-    Messenger::RemoveListener(EVENT_PAUSE, this, &Director::CountPause);
-    Messenger::RemoveListener(EVENT_RESUME, this, &Director::CountResume);
+    Messenger::RemoveListener(EVENT_PAUSE, this, &Director::_OnPause);
+    Messenger::RemoveListener(EVENT_RESUME, this, &Director::_OnResume);
 }
 
-void Director::CountPause() {
-    if (m_pauseCount++ == 0) OnDirectorPause();
+void Director::_OnPause() {
+    if (_pauseCount++ == 0) OnDirectorPause();
 }
 
-void Director::CountResume() {
-    if (m_pauseCount-- == 1) OnDirectorResume();
+void Director::_OnResume() {
+    if (_pauseCount-- == 1) OnDirectorResume();
 }
 
 }  // namespace corallune

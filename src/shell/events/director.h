@@ -21,10 +21,10 @@ protected:
     void OnDisable() override;
 
 private:
-    void CountPause();
-    void CountResume();
+    void _OnPause();
+    void _OnResume();
 
-    int m_pauseCount = 0;
+    int _pauseCount = 0;
 };
 
 }  // namespace corallune

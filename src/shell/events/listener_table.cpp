@@ -11,10 +11,15 @@ std::string ShortTypeName(std::size_t arity) {
     return arity == 0 ? "Action" : fmt::format("Action`{}", arity);
 }
 
+/// The text alone: the table's keeper chooses the exception.
+std::string CreateBroadcastSignatureException(std::string_view name) {
+    return fmt::format("Broadcasting message \"{}\" but listeners have a different signature than the broadcaster.", name);
+}
+
 }  // namespace
 
 void ListenerTable::Add(std::string_view name, Listener listener) {
-    if (const Listeners* listed = Find(name)) CheckSignature(name, *listed, listener, true);
+    OnListenerAdding(name, listener);
     Listeners& listed = m_listeners[std::string(name)];
     if (listener.call) listed.push_back(std::move(listener));
 }
@@ -22,28 +27,21 @@ void ListenerTable::Add(std::string_view name, Listener listener) {
 void ListenerTable::Remove(std::string_view name, const Listener& listener) {
     Listeners* listed = Find(name);
     if (!listed) return;
-    if (listed->empty()) {
-        m_refuse(Misuse::Listener,
-                 fmt::format("Attempting to remove listener with for event type \"{}\" but current listener is null.",
-                             name));
-    }
-    CheckSignature(name, *listed, listener, false);
+    OnListenerRemoving(name, *listed, listener);
 
     const auto latest = std::find_if(listed->rbegin(), listed->rend(), [&](const Listener& other) {
         return other.receiver == listener.receiver && listener.isMethod(other.method);
     });
     if (latest != listed->rend()) listed->erase(std::next(latest).base());
-    if (listed->empty()) m_listeners.erase(std::string(name));
+    OnListenerRemoved(name, *listed);
 }
 
 void ListenerTable::Call(std::string_view name, const std::type_info& signature, const void* arguments) {
+    OnBroadcasting(name);
     const Listeners* listed = Find(name);
     if (!listed) return;
     if (listed->empty() || *listed->front().signature != signature) {
-        m_refuse(
-            Misuse::Broadcast,
-            fmt::format("Broadcasting message \"{}\" but listeners have a different signature than the broadcaster.",
-                        name));
+        m_refuse(Misuse::Broadcast, CreateBroadcastSignatureException(name));
     }
     const Listeners snapshot = *listed;
     for (const Listener& listener : snapshot) {
@@ -80,6 +78,23 @@ ListenerTable::Listeners* ListenerTable::Find(std::string_view name) {
     if (forgotten == 0 || !found->second.empty()) return &found->second;
     m_listeners.erase(found);
     return nullptr;
+}
+
+void ListenerTable::OnListenerAdding(std::string_view name, const Listener& listener) {
+    if (const Listeners* listed = Find(name)) CheckSignature(name, *listed, listener, true);
+}
+
+void ListenerTable::OnListenerRemoving(std::string_view name, const Listeners& listed, const Listener& listener) const {
+    if (listed.empty()) {
+        m_refuse(Misuse::Listener,
+                 fmt::format("Attempting to remove listener with for event type \"{}\" but current listener is null.",
+                             name));
+    }
+    CheckSignature(name, listed, listener, false);
+}
+
+void ListenerTable::OnListenerRemoved(std::string_view name, const Listeners& listed) {
+    if (listed.empty()) m_listeners.erase(std::string(name));
 }
 
 void ListenerTable::CheckSignature(std::string_view name, const Listeners& listed, const Listener& other,

@@ -84,6 +84,10 @@ private:
     void Call(std::string_view name, const std::type_info& signature, const void* arguments);
     /// Forgets destroyed receivers on the way, and the name with its last one.
     Listeners* Find(std::string_view name);
+    void OnListenerAdding(std::string_view name, const Listener& listener);
+    void OnListenerRemoving(std::string_view name, const Listeners& listed, const Listener& listener) const;
+    void OnListenerRemoved(std::string_view name, const Listeners& listed);
+    static void OnBroadcasting(std::string_view /*name*/) {}
     void CheckSignature(std::string_view name, const Listeners& listed, const Listener& other, bool adding) const;
 
     Refuse m_refuse;

@@ -1,5 +1,7 @@
 #include "shell/events/messenger.h"
 
+#include <optional>
+
 #include "engine/core/world_static.h"
 
 namespace corallune {
@@ -13,7 +15,8 @@ void RefuseOnBus(ListenerTable::Misuse misuse, const std::string& message) {
 struct Bus {
     ListenerTable eventTable{RefuseOnBus};
     std::vector<std::string> permanentMessages;
-    bool hasHelper = false;
+    /// Made once: the bus is still used while the world ends, after its helper has gone.
+    std::optional<Ref<MessengerHelper>> messengerHelper;
 };
 
 WorldStatic<Bus> bus;
@@ -24,7 +27,7 @@ REGISTER_COMPONENT(MessengerHelper);
 REGISTER_COMPONENT(MessengerBehaviour);
 
 ListenerTable& Messenger::Table() {
-    if (!std::exchange(bus->hasHelper, true)) SceneObject::Create("MessengerHelper").Add<MessengerHelper>();
+    if (!bus->messengerHelper) bus->messengerHelper.emplace() = SceneObject::Create("MessengerHelper").Add<MessengerHelper>();
     return bus->eventTable;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/pages/base_page_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "shell/assets/dynamic_asset.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corallune {

@@ -8,6 +8,7 @@
 namespace corallune {
 
 struct AudioClip;
+class DynamicAsset;
 
 /// Preloads a scene's pictures into dictionaries that all pages share, and then starts its music.
 class BasePageManager : public Preloader {
@@ -27,7 +28,7 @@ public:
     static inline WorldStatic<std::map<std::string, std::any, std::less<>>> sharedData;
 
     corallune::Asset<AudioClip> bgMusic;
-    std::vector<Ref<Component>> dynamicAssets;
+    std::vector<Ref<DynamicAsset>> dynamicAssets;
 
     static void Describe(Type<BasePageManager>& type);
     static void DestroyLoaded();

@@ -1,6 +1,5 @@
 #include "shell/pages/loading.h"
 
-#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
@@ -18,11 +17,6 @@ constexpr float TRANSIT_STAY = 3;
 
 void SetActiveIfAny(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
-}
-
-Routine LoadScene(std::string name) {
-    const SceneLoad load = Scenes::LoadOverFrames(name);
-    while (load) co_await NextFrame();
 }
 
 Routine TwoFrameEnds() {
@@ -86,6 +80,16 @@ Routine Loading::Appear() {
     }
     OnLoadStart(*this);
     if (!nextScene.empty()) co_await LoadNextScene();
+}
+
+void Loading::CheckAdShow() {
+    if (nextScene.empty()) return Remove();
+    Run(LoadNextScene());
+}
+
+Routine Loading::LoadScene(std::string name) {
+    m_ao = Scenes::LoadOverFrames(name);
+    while (m_ao) co_await NextFrame();
 }
 
 Routine Loading::LoadNextScene() {

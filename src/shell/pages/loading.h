@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 namespace corallune {
 
@@ -49,11 +50,15 @@ protected:
 
 private:
     Routine Appear();
+    /// Goes on to the next scene, or leaves when there is none.
+    void CheckAdShow();
+    Routine LoadScene(std::string name);
     Routine LoadNextScene();
     Routine RemoveAnim();
     void FaceMainCamera();
     void BlockSceneCanvas();
 
+    SceneLoad m_ao;
     Ref<SceneObject> m_canvasBlock;
     bool m_removing = false;
 };

@@ -7,6 +7,7 @@ namespace corallune {
 
 void Particle2D::Init(SceneObject* transform, bool isPlayOnAwake) {
     m_transform = transform;
+    if (!m_Mesh) m_Mesh = std::make_shared<Mesh>();
     m_random = RandomStream(Random::Stream().Next());
     m_FrameTime = emitterX = emitterY = 0;
     emissionRate = 10;
@@ -153,8 +154,8 @@ void Particle2D::UpdateUV() {
         const Rect cell = sprite->Uv();
         left = cell.Max().x, right = cell.x, bottom = cell.y, top = cell.Max().y;
     }
-    const Vec2 corners[] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
-    for (size_t i = 0; i < m_Mesh->vertices.size(); ++i) m_Mesh->vertices[i].uv = corners[i % 4];
+    m_CellUv = {Vec2(left, top), Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top)};
+    for (size_t i = 0; i < m_Mesh->vertices.size(); ++i) m_Mesh->vertices[i].uv = m_CellUv[i % 4];
 }
 
 void Particle2D::Collapse(int quad) {

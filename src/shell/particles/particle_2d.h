@@ -29,7 +29,7 @@ public:
     };
 
     struct PDParticle : ParticleVO {
-        Color colorArgbDelta = Color::Clear();
+        Color colorArgb, colorArgbDelta = Color::Clear();
         float startX = 0, startY = 0, velocityX = 0, velocityY = 0;
         float radialAcceleration = 0, tangentialAcceleration = 0;
         float emitRadius = 0, emitRadiusDelta = 0, emitRotation = 0, emitRotationDelta = 0;
@@ -71,6 +71,10 @@ public:
     /// Four vertices to a particle (left top, left bottom, right bottom, right top), the live ones first. The quads
     /// of the others are collapsed.
     const Asset<Mesh>& mesh() const { return m_Mesh; }
+    /// Copies of the mesh's columns, in the same order.
+    std::vector<Vec2> vertices() const { return Column(&Vertex::position); }
+    std::vector<Vec2> uvs() const { return Column(&Vertex::uv); }
+    std::vector<Color> colors() const { return Column(&Vertex::color); }
     /// No particle was alive after the last step.
     bool isOver() const { return m_isOver; }
     /// It has been played at some time.
@@ -85,6 +89,14 @@ protected:
     virtual void AdvanceParticle(PDParticle& particle, float seconds);
 
 private:
+    template <class T>
+    std::vector<T> Column(T Vertex::*field) const {
+        std::vector<T> column;
+        if (!m_Mesh) return column;
+        for (const Vertex& vertex : m_Mesh->vertices) column.push_back(vertex.*field);
+        return column;
+    }
+
     float Draw(float value, float variance) { return value + variance * (2 * m_random.Value() - 1); }
     Color Draw(Color value, Color variance);
     float ConfiguredDuration() const;
@@ -100,6 +112,7 @@ private:
     const Particle2DConfig* m_particleConfigVO = nullptr;
     Ref<SceneObject> m_transform;
     Asset<Mesh> m_Mesh;
+    std::array<Vec2, 4> m_CellUv{};
     std::vector<PDParticle> m_Particles;
     RandomStream m_random;
     int m_NumParticles = 0;

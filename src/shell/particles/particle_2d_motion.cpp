@@ -44,8 +44,8 @@ void Particle2D::InitParticle(PDParticle& particle) {
     particle.scale = config.texture ? startSize / width : 1;
     particle.scaleDelta = config.texture ? (endSize - startSize) / life / width : 0;
 
-    particle.color = Draw(config.startColor, config.startColorVariance);
-    particle.colorArgbDelta = (Draw(config.endColor, config.endColorVariance) - particle.color) * (1 / life);
+    particle.color = particle.colorArgb = Draw(config.startColor, config.startColorVariance);
+    particle.colorArgbDelta = (Draw(config.endColor, config.endColorVariance) - particle.colorArgb) * (1 / life);
 
     particle.rotation = Draw(config.startRotation, config.startRotationVariance);
     const float endRotation = Draw(config.endRotation, config.endRotationVariance);
@@ -74,7 +74,7 @@ void Particle2D::AdvanceParticle(PDParticle& particle, float seconds) {
     }
     particle.scale += dt * particle.scaleDelta;
     particle.rotation += dt * particle.rotationDelta;
-    particle.color = particle.color + particle.colorArgbDelta * dt;
+    particle.color = particle.colorArgb = particle.colorArgb + particle.colorArgbDelta * dt;
 }
 
 }  // namespace corallune

@@ -44,8 +44,8 @@ void Particle2DSystem::OnDisable() {
 
 void Particle2DSystem::Update() {
     if (!HasPlayed()) return;
-    Advance(color);
     meshRenderer().SetEnabled(!Emitter()->isOver());
+    Advance(color);
 }
 
 void Particle2DSystem::SetUp() {

@@ -15,6 +15,8 @@ public:
     static void Describe(Type<Particle2DSystem>& type);
 
     MeshRenderer& meshRenderer();
+    /// The renderer holds the mesh itself.
+    MeshRenderer& meshFilter() { return meshRenderer(); }
     const Asset<Material>& material() const { return m_Material; }
     void SetMaterial(Asset<Material> material);
     void SetMainTexture(Asset<Texture> texture);

@@ -49,7 +49,7 @@ SceneObject* BasePopUp::Create(std::string_view name, SceneObject* scaleCenter) 
 }
 
 void BasePopUp::Close() {
-    if (!std::exchange(m_closing, true)) Run(Leave());
+    if (!std::exchange(m_closing, true)) Run(_Close());
 }
 
 void BasePopUp::OnClose() {
@@ -90,7 +90,7 @@ Routine BasePopUp::Appear() {
     OnShow();
 }
 
-Routine BasePopUp::Leave() {
+Routine BasePopUp::_Close() {
     BlockLayer::Show();
     co_await Seconds(0.5f);
     PlaySound("UI/pop_up_close");

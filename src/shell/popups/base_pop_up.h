@@ -62,7 +62,7 @@ private:
     void PreLoadComplete() final { Run(Appear()); }
     Routine Open();
     Routine Appear();
-    Routine Leave();
+    Routine _Close();
     void SetControlsTouchable(bool touchable);
 
     Vec3 m_ContainerPos;

@@ -17,8 +17,8 @@ void Scheduler::Wake() {
 }
 
 GameManager& GameManager::Instance() {
-    static GameManager instance;
-    return instance;
+    static GameManager m_Instance;
+    return m_Instance;
 }
 
 void Person::Dadianhua(const Phone& phone) const {

@@ -34,7 +34,8 @@ void MoreGameButton::Describe(Type<MoreGameButton>& type) {
 }
 
 void MoreGameButton::Start() {
-    Need<Button>().onClick.Add(this, &MoreGameButton::OnClick);
+    _button = Need<Button>();
+    _button->onClick.Add(this, &MoreGameButton::OnClick);
     if (autoShow) After(showDelay, [this] { Need<UIEffect>().show(); });
 }
 

@@ -4,6 +4,8 @@
 
 namespace corallune {
 
+class Button;
+
 /// Makes its object's button open the page about our games. The addresses start with the `host` of the data asset
 /// "more_games"; one without a host names a page that is shipped with the game.
 class MoreGameButton : public Component {
@@ -21,6 +23,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    Ref<Button> _button;
 };
 
 }  // namespace corallune

@@ -17,18 +17,23 @@ void PageIndicator::Describe(Type<PageIndicator>& type) {
     type.Field("material", &PageIndicator::material);
 }
 
+IPage* PageIndicator::iPage() const {
+    return dynamic_cast<IPage*>(m_IPage.Get());
+}
+
 void PageIndicator::Build(int count) {
     if (!defaultState || !selectedState) return;
     for (const Ref<Image>& dot : std::exchange(m_dots, {})) {
         if (dot) dot->Object().Destroy();
     }
-    const Vec2 size = defaultState->Size() * Sprite::PIXELS_PER_UNIT;
+    m_PageItemWidth = defaultState->Size().x * Sprite::PIXELS_PER_UNIT;
+    m_PageItemHeight = defaultState->Size().y * Sprite::PIXELS_PER_UNIT;
     for (int i = 0; i < count; ++i) {
         Image& dot = SceneObject::Create("PageItem", &Object()).Add<Image>();
         dot.color = color;
         dot.material = material;
-        dot.GetRect().SetSize(size);
-        dot.GetRect().SetAnchoredPosition({(size.x + space) * (i - (count - 1) * 0.5f), 0});
+        dot.GetRect().SetSize({m_PageItemWidth, m_PageItemHeight});
+        dot.GetRect().SetAnchoredPosition({(m_PageItemWidth + space) * (i - (count - 1) * 0.5f), 0});
         if (interactive) dot.Object().Add<Button>().onClick.Add(this, [this, i] { OnDotTapped(i); });
         m_dots.emplace_back(dot);
     }
@@ -41,7 +46,7 @@ void PageIndicator::ShowPage(int pageIndex) {
 }
 
 void PageIndicator::OnDotTapped(int index) {
-    auto* view = dynamic_cast<IPage*>(iPage.Get());
+    IPage* view = iPage();
     if (view && Input::TouchCount() <= 1) view->ShowPage(index);
 }
 

@@ -5,6 +5,8 @@
 
 namespace corallune {
 
+class IPage;
+
 /// A centred row of dots, one for each page of a view.
 class PageIndicator : public UiComponent {
 public:
@@ -14,10 +16,13 @@ public:
     float space = 16;
     Color color;
     Asset<Material> material;
-    /// A component that is an `IPage`.
-    Ref<Component> iPage;
-
+    
     static void Describe(Type<PageIndicator>& type);
+
+    /// The view whose pages the dots turn, or null.
+    IPage* iPage() const;
+    /// `view` is also an `IPage`.
+    void SetIPage(Component& view) { m_IPage = view; }
 
     /// Replaces the dots; needs both sprites.
     void Build(int count);
@@ -27,7 +32,9 @@ private:
     void OnDotTapped(int index);
 
     std::vector<Ref<Image>> m_dots;
+    float m_PageItemWidth = 0, m_PageItemHeight = 0;
     int m_prevPage = 0;
+    Ref<Component> m_IPage;
 };
 
 }  // namespace corallune

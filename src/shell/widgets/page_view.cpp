@@ -37,7 +37,7 @@ void PageView::Init(int) {
     m_totalPage = content->Object().ChildCount() - 1;
     if (m_totalPage >= 0) content->SetAnchoredPosition(m_end = ContentPositionOf(0));
     if (!pageIndicator) return;
-    pageIndicator->iPage = this;
+    pageIndicator->SetIPage(*this);
     pageIndicator->Build(m_totalPage + 1);
 }
 
@@ -50,7 +50,7 @@ void PageView::GotoPage(int pageIndex, bool anim) {
     if (pageIndex == m_currentPage) return;
     m_end = ContentPositionOf(pageIndex);
     m_currentPage = pageIndex;
-    m_gliding = anim;
+    _enableUpdate = anim;
     onPageChange();
     if (pageIndicator) pageIndicator->ShowPage(pageIndex);
     if (!anim) content->SetAnchoredPosition(m_end);
@@ -71,7 +71,7 @@ bool PageView::TakesHits() const {
 
 void PageView::OnBeginDrag(PointerEvent& event) {
     if (Input::TouchCount() > 1 || !TakesHits()) return;
-    m_gliding = m_drag = m_isIn = true;
+    _enableUpdate = m_drag = m_isIn = true;
     m_contentPos = content->AnchoredPosition();
     m_dragTime = Time::RealNow();
     ScrollView::OnBeginDrag(event);
@@ -109,11 +109,11 @@ void PageView::AfterUpdate() {
         if (m_dragEventData) OnEndDrag(*m_dragEventData);
     }
     if (m_drag) return ScrollView::AfterUpdate();
-    if (!m_gliding) return;
+    if (!_enableUpdate) return;
     const Vec2 position = content->AnchoredPosition();
-    m_gliding = std::abs((position - m_end)[Axis()]) > 1;
-    content->SetAnchoredPosition(m_gliding ? Lerp(position, m_end, Clamp01(pageDamp)) : m_end);
-    if (!m_gliding) onScrollOver();
+    _enableUpdate = std::abs((position - m_end)[Axis()]) > 1;
+    content->SetAnchoredPosition(_enableUpdate ? Lerp(position, m_end, Clamp01(pageDamp)) : m_end);
+    if (!_enableUpdate) onScrollOver();
 }
 
 }  // namespace corallune

@@ -59,7 +59,7 @@ private:
     double m_dragTime = 0;
     Vec2 m_end, m_contentPos;
     int m_totalPage = 0, m_currentPage = 0;
-    bool m_drag = false, m_gliding = false, m_isIn = false;
+    bool m_drag = false, _enableUpdate = false, m_isIn = false;
     std::optional<PointerEvent> m_dragEventData;
 };
 

@@ -110,6 +110,9 @@ TEST_F(DynamicAssetTest, TheAidGivesEachArmatureAStreamedTexture) {
 - {name: Aid, ImageLoadSetting: {searchArmature: true, startSet: true}}
 )"));
     Step();
+    EXPECT_EQ(Find<DynamicAsset>("Crab").url(), "old.png");
+    ObjectAt("[ImageLoadSetting]").Send("StartSearch");
+    ObjectAt("[ImageLoadSetting]").Send("StartSet");
     const auto& picture = Find<DynamicAsset>("Crab");
     EXPECT_THAT(picture.url(), testing::MatchesRegex("Resources/.*/sea/.*\\.png"));
     EXPECT_EQ(picture.material, Find<Rig2D::Armature>("Crab").textureFrames->materials[0]);
