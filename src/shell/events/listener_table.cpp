@@ -13,7 +13,8 @@ std::string ShortTypeName(std::size_t arity) {
 
 /// The text alone: the table's keeper chooses the exception.
 std::string CreateBroadcastSignatureException(std::string_view name) {
-    return fmt::format("Broadcasting message \"{}\" but listeners have a different signature than the broadcaster.", name);
+    return fmt::format("Broadcasting message \"{}\" but listeners have a different signature than the broadcaster.",
+                       name);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ REGISTER_COMPONENT(MessengerHelper);
 REGISTER_COMPONENT(MessengerBehaviour);
 
 ListenerTable& Messenger::Table() {
-    if (!bus->messengerHelper) bus->messengerHelper.emplace() = SceneObject::Create("MessengerHelper").Add<MessengerHelper>();
+    if (!bus->messengerHelper)
+        bus->messengerHelper.emplace() = SceneObject::Create("MessengerHelper").Add<MessengerHelper>();
     return bus->eventTable;
 }
 

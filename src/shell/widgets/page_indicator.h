@@ -16,7 +16,7 @@ public:
     float space = 16;
     Color color;
     Asset<Material> material;
-    
+
     static void Describe(Type<PageIndicator>& type);
 
     /// The view whose pages the dots turn, or null.

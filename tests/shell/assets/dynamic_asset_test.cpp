@@ -106,16 +106,16 @@ TEST_F(DynamicAssetTest, TheAidGivesEachArmatureAStreamedTexture) {
     LoadScene(STAGE + std::string(R"(
 - name: Layer
   Native2DLayerScaler: {referenceCanvas: Canvas}
-  children: [{name: Crab, "Rig2D::Armature": {rig: sea_crab}, DynamicAsset: {url: old.png}}]
+  children: [{name: Tamsek, "Rig2D::Armature": {rig: tamsek}, DynamicAsset: {url: old.png}}]
 - {name: Aid, ImageLoadSetting: {searchArmature: true, startSet: true}}
 )"));
     Step();
-    EXPECT_EQ(Find<DynamicAsset>("Crab").url(), "old.png");
+    EXPECT_EQ(Find<DynamicAsset>("Tamsek").url(), "old.png");
     ObjectAt("[ImageLoadSetting]").Send("StartSearch");
     ObjectAt("[ImageLoadSetting]").Send("StartSet");
-    const auto& picture = Find<DynamicAsset>("Crab");
-    EXPECT_THAT(picture.url(), testing::MatchesRegex("Resources/.*/sea/.*\\.png"));
-    EXPECT_EQ(picture.material, Find<Rig2D::Armature>("Crab").textureFrames->materials[0]);
+    const auto& picture = Find<DynamicAsset>("Tamsek");
+    EXPECT_THAT(picture.url(), testing::MatchesRegex("Resources/.*/tamsek/.*\\.png"));
+    EXPECT_EQ(picture.material, Find<Rig2D::Armature>("Tamsek").textureFrames->materials[0]);
     AdvanceUntil([&] { return log.Count("Resources/") > 0; });
 }
 
