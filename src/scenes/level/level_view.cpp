@@ -34,6 +34,10 @@ LevelUI& LevelView::UI() {
     return Page().UI();
 }
 
+SceneObject& LevelView::SlotOf(int step) const {
+    return tools.at(step)->Object();
+}
+
 void LevelView::ShowStory(Callback<> callBack) {
     PlaySound("UI/RopeSwing");
     startStory->StartStory();
@@ -50,7 +54,7 @@ void LevelView::ShowMainArmature() {
 }
 
 void LevelView::SetToolDone(int step) {
-    SetToolDone(tools.at(step)->Object());
+    SetToolDone(SlotOf(step));
 }
 
 void LevelView::SetToolDone(SceneObject& t) {

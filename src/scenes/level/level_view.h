@@ -35,6 +35,7 @@ public:
 protected:
     static LevelPage& Page();
     static LevelUI& UI();
+    SceneObject& SlotOf(int step) const;
 
     /// After the play content has been shown.
     virtual void OnPlayBegun() {}

@@ -4,6 +4,7 @@
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/paint/render_texture_painter.h"
 #include "interaction/tools/collision_trigger_tool.h"
+#include "scenes/level/level_page.h"
 #include "scenes/level1/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/widgets/trigger_relays.h"
@@ -56,7 +57,7 @@ Routine GameViewController::ShowDesk() {
 Routine GameViewController::ShowBook1() {
     Run(ShowDesk());
     SlideIn(*book1);
-    SmallSparkle(book1->Position());
+    Page().ShineAt(book1->Position());
     co_await BringIn(pencilTool->Get<BaseTool>());
     progress->showProgress("PencilTool");
     PlaySound("Vo/9");
@@ -106,7 +107,7 @@ Routine GameViewController::OnChipHover(Ref<TriggerObject> chip) {
     Scale(chip, 1, 1.5f).Ease(Ease::InBack);
     co_await RotateLocal(chip, 720, 1.5f, Turn::Whole).Ease(Ease::InOutQuart);
 
-    SmallSparkle(place);
+    Page().ShineAt(place);
     chipCountText->SetText(std::to_string(++chipCount));
     if (chipCount == std::ssize(chipStartPos)) co_await OnBook2Complete();
 }

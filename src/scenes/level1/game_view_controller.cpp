@@ -62,10 +62,6 @@ GameUIController& GameViewController::Bars() {
     return *LevelPageManager::Instance->uiController;
 }
 
-void GameViewController::SmallSparkle(Vec2 position) {
-    Page().ShineAt(position);
-}
-
 void GameViewController::LargeSparkle(Vec2 position) {
     Page().quanpingParticle->Object().SetPosition(position);
     Page().quanpingParticle->Play();

@@ -70,7 +70,6 @@ private:
     Routine ShowDesk();
 
     static GameUIController& Bars();
-    static void SmallSparkle(Vec2 position);
     static void LargeSparkle(Vec2 position);
     /// Waits for scattered letters or pieces to land, and lets them be picked up.
     static Routine HandOver(std::vector<Ref<SceneObject>> scattered);

@@ -1,3 +1,4 @@
+#include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "scenes/level1/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -39,7 +40,7 @@ Routine GameViewController::OnLetterHover(Ref<TriggerObject> letter) {
     Lock();
     Scale(letter, 1, 0.3f);
     co_await Move(letter, place, 0.3f);
-    SmallSparkle(place);
+    Page().ShineAt(place);
     if (++letterCount == std::ssize(letterStartPos)) {
         searchButton->SetActive(true);
         handClickTip->SetPosition(searchButton->Position());
@@ -76,7 +77,7 @@ Routine GameViewController::OnBookClick(Ref<SceneObject> book) {
     Page().PlayRandomSoundImmediately();
     co_await RotateLocal(book, 360, 0.5f, Turn::Whole);
 
-    SmallSparkle(book->Position());
+    Page().ShineAt(book->Position());
     Bars().CheckBook(book->name);
     if (++bookCount == BOOKS_TO_FIND) Bars().HideBookListBar({this, [this] { Run(ShowBook1()); }});
     book->SetActive(false);

@@ -76,10 +76,6 @@ void GameViewController::Relax() {
     if (serethArmature && serethArmature->IsRunning() && BlockLayer::blocks->empty()) React("idle");
 }
 
-SceneObject& GameViewController::SlotOf(Step step) const {
-    return tools.at(step)->Object();
-}
-
 void GameViewController::Hush() {
     if (!m_voice.empty()) AudioManager::Instance().StopSoundEffect(std::exchange(m_voice, {}));
 }

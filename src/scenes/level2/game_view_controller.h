@@ -65,7 +65,6 @@ private:
 
     Routine RetinaAnimate();
 
-    SceneObject& SlotOf(Step step) const;
     /// Cuts the last voice short, so that two never talk at once.
     void Say(std::string_view voice);
     void Hush();

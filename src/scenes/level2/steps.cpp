@@ -6,6 +6,7 @@
 #include "interaction/tools/collision_trigger_tool.h"
 #include "interaction/tools/foam_clean_tool.h"
 #include "interaction/touch/sprite_touch.h"
+#include "scenes/level/handling.h"
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "scenes/level2/game_view_controller.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr float MOVE_SECONDS = 0.3f;
 constexpr int EYES = 2;
-
-/// Takes the tool out of the child's hand, to move it where it is needed.
-void TakeOver(BaseTool& tool) {
-    tool.SetDragEnable(false);
-    tool.drager()->releaseAutoBack = false;
-}
 
 /// Done when the one that grows is at its full size.
 Tween SwapTools(SceneObject& from, SceneObject& to) {
@@ -40,7 +35,7 @@ float FadeHit(const CollisionTriggerTool& tool, float amount) {
 }  // namespace
 
 void GameViewController::FinishTarget(CollisionTriggerTool& tool) {
-    Page().ShineAt(tool.currentCollider()->Object().Position());
+    ShineOn(tool.currentCollider()->Object());
     tool.RemoveCurrentCollider({}, true);
 }
 
@@ -101,9 +96,8 @@ Routine GameViewController::OnCosmeticHover(Ref<CollisionTriggerTool> tool) {
 Routine GameViewController::OnSoapComplete(Ref<FoamTool> tool) {
     Lock();
     progress->hideProgress();
-    Page().ShineAt(cosmeticTipTarget->Position());
-    tool->SetDragEnable(false);
-    co_await SentHome(*tool->drager());
+    ShineOn(*cosmeticTipTarget);
+    co_await Retired(*tool);
     co_await SwapTools(tool->Object(), sprinkTool->Object());
     Unlock();
     React("idle");
@@ -112,7 +106,7 @@ Routine GameViewController::OnSoapComplete(Ref<FoamTool> tool) {
 }
 
 Routine GameViewController::OnSprinkComplete(Ref<FoamCleanTool> tool) {
-    Page().ShineAt(cosmeticTipTarget->Position());
+    ShineOn(*cosmeticTipTarget);
     co_await HandBack(tool, SOAP);
 }
 
@@ -134,9 +128,7 @@ Routine GameViewController::OnEyeDropHover(Ref<CollisionTriggerTool> tool) {
     React("idle");
 
     if (++eyeDropCount < EYES) {
-        tool->SetDragEnable(true);
-        tool->drager()->releaseAutoBack = true;
-        tool->drager()->BackPosition();
+        GiveBack(*tool);
         Unlock();
         co_return;
     }
@@ -203,7 +195,7 @@ Routine GameViewController::OnRetinaClick() {
     Say("Vo/101");
     React("say");
     const Ref<SceneObject> stencil = retinaSpriteRenderer->Object(), slot = SlotOf(STYLE);
-    Page().ShineAt(stencil->Position());
+    ShineOn(*stencil);
     handClickTip->SetActive(false);
     stencil->SetActive(false);
     wornStyle->sprite = retinaSpriteRenderer->sprite;
@@ -239,8 +231,7 @@ Routine GameViewController::OnCombHover(Ref<CollisionTriggerTool> tool) {
     FinishTarget(*tool);
     Say("Vo/32");
     React("say");
-    tool->SetDragEnable(false);
-    co_await SentHome(*tool->drager());
+    co_await Retired(*tool);
     SetToolDone(COMB);
     Unlock();
 }

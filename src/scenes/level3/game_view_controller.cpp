@@ -5,6 +5,7 @@
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "interaction/tools/ui_tool_complete_check.h"
+#include "scenes/level/handling.h"
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "shell/audio/audio_manager.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int FINAL_STONE = 4;
 /// Which child of the flame and of the torch is its fire.
 constexpr int FIRE_CHILD = 3;
-
-void Sparkle(const SceneObject& object) {
-    LevelPage::current->ShineAt(object.Position());
-}
 
 /// A target hangs below the picture that it stands for.
 SpriteRenderer& PictureUnder(const CollisionTriggerTool& tool) {
@@ -60,7 +57,7 @@ Routine GameViewController::OnFlameHover(Ref<CollisionTriggerTool> tool) {
     grind->color = crack->color = Color::White();
     PlaySound("Vo/38");
     React("say");
-    Sparkle(stones.at(FINAL_STONE)->Object());
+    ShineOn(stones.at(FINAL_STONE)->Object());
     tool->Object().Child(FIRE_CHILD).Destroy();
     co_await PutBack(tool, FLAME);
 }
@@ -95,7 +92,7 @@ bool GameViewController::WearAway(CollisionTriggerTool& tool, const char* progre
     progress->setProgress(progressKey, 1 - layer.color.a);
     if (layer.color.a > 0) return false;
 
-    Sparkle(layer.Object());
+    ShineOn(layer.Object());
     React("hooray");
     tool.RemoveCurrentCollider({}, true);
     return true;
@@ -103,21 +100,19 @@ bool GameViewController::WearAway(CollisionTriggerTool& tool, const char* progre
 
 Routine GameViewController::PutBack(Ref<CollisionTriggerTool> tool, Step step) {
     Lock();
-    tool->SetDragEnable(false);
-    co_await SentHome(*tool->drager());
+    co_await Retired(*tool);
     SetToolDone(step);
     Unlock();
 }
 
 Routine GameViewController::OnCrownPartHover(Ref<CollisionTriggerTool> tool) {
     Lock();
-    tool->SetDragEnable(false);
-    tool->drager()->releaseAutoBack = false;
+    TakeOver(*tool);
     PlaySound("UI/place");
     const Ref<SpriteRenderer> place = PictureUnder(*tool);
     co_await Move(tool, Vec2(place->Object().Position()), 0.3f);
 
-    Sparkle(place->Object());
+    ShineOn(place->Object());
     place->color = Color::White();
     tool->Object().SetParent(nullptr);
     tool->Object().SetActive(false);
@@ -132,7 +127,7 @@ Routine GameViewController::OnCrownPartHover(Ref<CollisionTriggerTool> tool) {
     crown->color = Color::White();
     onCrownComplete();
     React("hooray");
-    SceneObject& slot = tools.at(CROWN)->Object();
+    SceneObject& slot = SlotOf(CROWN);
     slot.SetActive(true);
     co_await SentHome(slot.Need<UIDrag>());
     SetToolDone(CROWN);
@@ -165,14 +160,14 @@ void GameViewController::OnJewelryConfirm() {
     if (std::exchange(m_jewelConfirmed, true)) return;
     Page().PlayRandomSoundImmediately();
     React("hooray");
-    Sparkle(*shiny);
+    ShineOn(*shiny);
     After(1, [this] { SetToolDone(JEWEL); });
 }
 
 void GameViewController::OnToolCompleted(int count) {
     if (count == CROWN) {
         crownParts->SetActive(true);
-        OfferPart(tools.at(CROWN)->Object());
+        OfferPart(SlotOf(CROWN));
     } else if (count == JEWEL) {
         After(0.5f, [] { UI().ShowSecondBar(0); });
     }

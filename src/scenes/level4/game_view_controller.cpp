@@ -76,18 +76,9 @@ void View::HideHandSpriteTip() {
     handSpriteTip->SetActive(false);
 }
 
-SceneObject& View::SlotOf(Step step) const {
-    return tools.at(step)->Object();
-}
-
-void View::BurstAt(const SceneObject& spot) {
-    Page().SparkleAt(Vec2(spot.Position()));
-    PlaySound("UI/Shiny");
-}
-
 Tween View::Place(CollisionTriggerTool& tool, const SceneObject& target) {
     Lock();
-    TakeOver(tool);
+    TakeOverWithoutTips(tool);
     return Move(tool, Vec2(target.Position()), 0.3f);
 }
 

@@ -70,14 +70,11 @@ private:
 
     Routine StartHeater();
     Routine WaterAnimate();
-    Routine RunClock();
     Routine HammerAnimate();
     Routine FinishHammering();
     void ShowNextBox();
     void SwingHammer(bool swinging);
 
-    SceneObject& SlotOf(Step step) const;
-    static void BurstAt(const SceneObject& spot);
     /// Holds input, takes the tool from the finger and moves it to `target`.
     static Tween Place(CollisionTriggerTool& tool, const SceneObject& target);
     /// The tray, which is in, leaves with the glass for good.

@@ -36,7 +36,7 @@ Routine GlassGamePopup::OnPowderHover(Ref<CollisionTriggerTool> tool) {
     if (powderCount > 1 || m_pouring || IsClosing()) co_return;
     m_pouring = true;
     Lock();
-    TakeOver(*tool);
+    TakeOverWithoutTips(*tool);
     const Ref<Image> bowl = tool->Need<Image>();
     const Ref<SceneObject> mouth = tool->currentCollider()->Object(), heap = tool->Object().Child(0);
     rulers.at(powderCount + 1)->sprite = bowl->sprite;
@@ -69,7 +69,7 @@ void GlassGamePopup::ShowBo() {
 
 Routine GlassGamePopup::OnBoHover(Ref<CollisionTriggerTool> tool) {
     constexpr int STIRRING = 1;
-    TakeOver(*tool);
+    TakeOverWithoutTips(*tool);
     const Ref<Rig2D::Armature> stick = boTool->Object().Child(0).Need<Rig2D::Armature>();
     const Ref<SceneObject> mouth = tool->currentCollider()->Object();
     stick->SetSortingOrder(2);

@@ -2,13 +2,12 @@
 
 #include "interaction/tools/base_tool.h"
 #include "interaction/tools/tweezer_plate.h"
+#include "scenes/level/handling.h"
 
 namespace corallune::Level4 {
 
-/// Takes a tool out of the child's hand: it stays where it is, and its tips go.
-inline void TakeOver(BaseTool& tool) {
-    tool.SetDragEnable(false);
-    tool.drager()->releaseAutoBack = false;
+inline void TakeOverWithoutTips(BaseTool& tool) {
+    TakeOver(tool);
     tool.Object().Send("HideTips");
 }
 

@@ -16,7 +16,7 @@
 namespace corallune::Level4 {
 namespace {
 
-constexpr int WARMING = 2, EMPTYING = 1, TICKING = 1, HAMMER_STILL = 0, HAMMER_KNOCKING = 1;
+constexpr int WARMING = 2, EMPTYING = 1, HAMMER_STILL = 0, HAMMER_KNOCKING = 1;
 constexpr float HAMMER_WORK = 4;
 /// Of the hammer's slot: the child that makes the noise.
 constexpr int KNOCKS = 3;
@@ -33,7 +33,7 @@ Routine View::OnHeaterHover(Ref<CollisionTriggerTool> tool) {
     co_await Place(*tool, *heater);
     tool->Object().SetLocalScale(0);
     heater->SetActive(true);
-    BurstAt(*heater);
+    ShineOn(*heater);
     co_await SlidIn(*plate);
     UI().ShowHandTip(plate->Object().Position(), heater->Position(), 0.5f);
     Unlock();
@@ -41,7 +41,7 @@ Routine View::OnHeaterHover(Ref<CollisionTriggerTool> tool) {
 
 Routine View::OnGlassHover(Ref<CollisionTriggerTool> tool) {
     co_await Place(*tool, *glassSetPos);
-    BurstAt(*glassSetPos);
+    ShineOn(*glassSetPos);
     glassArmature->Object().SetActive(true);
     tool->Object().Destroy();
     Unlock();
@@ -87,7 +87,7 @@ Routine View::OnBoxHover(Ref<CollisionTriggerTool> tool) {
     co_await Place(*tool, *boxAll);
     tool->Object().SetLocalScale(0);
     boxGroup->SetActive(true);
-    BurstAt(*boxAll);
+    ShineOn(*boxAll);
     plate->Object().SetActive(true);
     glassRedToolAnchor->SetParent(&plate->Object());
     glassRedToolAnchor->SetLocalPosition(Vec3(0));
@@ -99,7 +99,7 @@ Routine View::OnBoxHover(Ref<CollisionTriggerTool> tool) {
 
 Routine View::OnGlassRedHover(Ref<CollisionTriggerTool> tool) {
     Lock();
-    TakeOver(*tool);
+    TakeOverWithoutTips(*tool);
     const Ref<SceneObject> glass = tool->Object().Child(0), target = tool->currentCollider()->Object();
     glass->SetParent(target->Parent());
     // Without its glass it would lie unseen over the box, and keep its target switched on.
@@ -129,7 +129,7 @@ Routine View::WaterAnimate() {
         co_await Seconds(Time::Delta());
     }
     liquidAudio->SetActive(false);
-    BurstAt(glassRedToolArmature->Object());
+    ShineOn(glassRedToolArmature->Object());
     progress->hideProgress();
     co_await RotateLocal(glassRedToolArmature, 0.f, 0.3f);
     co_await CarryOff(glassRedToolArmature);
@@ -142,21 +142,11 @@ Routine View::WaterAnimate() {
     co_await SentHome(slot->Need<UIDrag>());
     Unlock();
     slot->Child(1).SetActive(false);
-    co_await RunClock();
+    PlaySound("UI/RopeSwing");
+    const Callback<> set(this, [this] { Fade(boxBefore, 0, 5).Ease(Ease::Linear); });
+    co_await RunClock(clock, clockAudio, set);
+    co_await PutClockAway(clock);
     SetToolDone(BOX);
-}
-
-Routine View::RunClock() {
-    clock->Object().SetActive(true);
-    PlaySound("UI/RopeSwing");
-    co_await MoveAnchoredX(clock, 0, 0.7f);
-    Fade(boxBefore, 0, 5).Ease(Ease::Linear);
-    clockAudio->SetActive(true);
-    co_await Played(clock->Object().Child(0).Need<Rig2D::Armature>(), TICKING);
-    clockAudio->SetActive(false);
-    PlaySound("UI/RopeSwing");
-    co_await MoveAnchoredX(clock, 600, 0.7f);
-    clock->Object().SetActive(false);
 }
 
 void View::OnHammerHover(CollisionTriggerTool& tool) {
@@ -187,7 +177,7 @@ Routine View::HammerAnimate() {
 Routine View::FinishHammering() {
     fragments.at(4)->SetActive(true);
     Lock();
-    BurstAt(*boxAll);
+    ShineOn(*boxAll);
     boxGroup->Child(lastBoxIndex).SetActive(false);
     SwingHammer(false);
     SlotOf(HAMMER).Child(KNOCKS).Destroy();
@@ -224,7 +214,7 @@ void View::OnBoxDecorateDone(BoxDecoratePopup& boxDecorate) {
     // It stands in the room now, beneath the closing popup and the caption bar.
     painter.SetSortingLayerName("Default");
     for (Renderer* renderer : box.GetAllBelow<Renderer>(true)) renderer->sortingLayer = "Default";
-    BurstAt(box);
+    ShineOn(box);
     SetToolDone(DECORATE);
 }
 

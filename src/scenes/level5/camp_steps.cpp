@@ -5,6 +5,7 @@
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "interaction/tools/ui_tool_complete_check.h"
+#include "scenes/level/handling.h"
 #include "scenes/level/lock.h"
 #include "scenes/level5/level_page_manager.h"
 #include "scenes/level5/make_beef_popup.h"
@@ -12,18 +13,6 @@
 
 namespace corallune::Level5 {
 namespace {
-
-/// Takes the tool out of the child's hand, where it is.
-void Hold(BaseTool& tool) {
-    tool.SetDragEnable(false);
-    tool.drager()->releaseAutoBack = false;
-}
-
-void LetGo(BaseTool& tool) {
-    tool.SetDragEnable(true);
-    tool.drager()->releaseAutoBack = true;
-    tool.drager()->BackPosition();
-}
 
 /// Brings the tool's trigger point to `point`.
 Tween Reach(BaseTool& tool, const SceneObject& point, float seconds) {
@@ -34,10 +23,6 @@ void HideMarker(const SceneObject& target) {
     if (target.ChildCount() > 0) target.Child(0).SetActive(false);
 }
 
-void ShineAt(const SceneObject& spot) {
-    LevelPage::current->ShineAt(spot.Position());
-}
-
 }  // namespace
 
 Routine GameViewController::OnClapHover(Ref<CollisionTriggerTool> tool) {
@@ -45,7 +30,7 @@ Routine GameViewController::OnClapHover(Ref<CollisionTriggerTool> tool) {
     const Ref<SceneObject> target = tool->currentCollider()->Object();
     const Ref<SceneObject> glowworm = target->Parent();
     glowworm->Need<PathTween>().Pause();
-    Hold(*tool);
+    TakeOver(*tool);
     HideMarker(*target);
     co_await Reach(*tool, *glowworm, 0.3f);
     glowworm->SetParent(&tool->Object());
@@ -53,18 +38,18 @@ Routine GameViewController::OnClapHover(Ref<CollisionTriggerTool> tool) {
 
     if (!std::exchange(firstClap, true)) PlaySound("Vo/88");
     bottleLight->color.a += 0.2f;
-    ShineAt(*bottleBottom);
+    ShineOn(*bottleBottom);
     glowworm->SetParent(bottleBottom);
     // Down to the jar's own scale, so that it fits inside.
     Scale(glowworm, glm::sign(glowworm->LocalScale()), 0.3f);
     tool->RemoveCurrentCollider({this, [this] { SetToolDone(FIREFLIES); }}, true);
-    LetGo(*tool);
+    GiveBack(*tool);
     Unlock();
 }
 
 Routine GameViewController::OnTrashHover(Ref<CollisionTriggerTool> tool) {
     Lock();
-    Hold(*tool);
+    TakeOver(*tool);
     co_await Move(tool, tool->currentCollider()->Object().Position(), 0.3f);
     tool->Object().SetLocalScale(0);
     trashArmature->Object().SetActive(true);
@@ -93,11 +78,11 @@ Routine GameViewController::OnRubbishHover(Ref<SceneObject> rubbish) {
     JumpLocal(rubbish, Vec3(0), 1, 1, 0.7f);
     co_await Scale(rubbish, 0.3f, 0.7f);
 
-    ShineAt(*trashEdge);
+    ShineOn(*trashEdge);
     rubbish->SetActive(false);
     Unlock();
     if (!isLast) co_return;
-    tools.at(BIN)->Object().SetLocalScale(1);
+    SlotOf(BIN).SetLocalScale(1);
     trashArmature->Object().SetActive(false);
     co_await SentHome(tools.at(BIN)->Need<UIDrag>());
     SetToolDone(BIN);
@@ -105,7 +90,7 @@ Routine GameViewController::OnRubbishHover(Ref<SceneObject> rubbish) {
 
 Routine GameViewController::OnHoeHover(Ref<CollisionTriggerTool> tool) {
     Lock();
-    Hold(*tool);
+    TakeOver(*tool);
     const Ref<SceneObject> target = tool->currentCollider()->Object();
     const Ref<SceneObject> grass = target->Parent();
     grass->Need<SpriteRenderer>().sortingLayer = "UI";
@@ -120,15 +105,15 @@ Routine GameViewController::OnHoeHover(Ref<CollisionTriggerTool> tool) {
     });
     co_await Rotate(tool, 45.f, 0.2f).Loops(6, Loop::Yoyo);
 
-    ShineAt(tool->Object());
-    LetGo(*tool);
+    ShineOn(tool->Object());
+    GiveBack(*tool);
     Unlock();
     tool->RemoveCurrentCollider({this, [this] { SetToolDone(HOE); }}, true);
 }
 
 Routine GameViewController::OnFireWoodHover(Ref<CollisionTriggerTool> tool) {
     Lock();
-    Hold(*tool);
+    TakeOver(*tool);
     tool->Object().SetLocalScale(0);
     fireWood->SetActive(true);
     co_await Move(tool, tool->currentCollider()->Object().Position(), 0.3f);
@@ -184,18 +169,14 @@ Routine GameViewController::Cook(Ref<SceneObject> jumpBeef) {
         renderer->sortingLayer = "Default";
         renderer->sortingOrder = 0;
     }
-    ShineAt(*beefDone);
+    ShineOn(*beefDone);
 
     co_await Seconds(0.5f);
-    clock->Object().SetActive(true);
-    co_await MoveAnchoredX(clock, 0, 0.7f);
-    Fade(beef, 1, 5).Ease(Ease::Linear).OnComplete(beefDone, [this] { beefDone->SetLocalScale(0); });
-    clockAudio->SetActive(true);
-    co_await Played(clock->Object().Child(0).Need<Rig2D::Armature>(), 1);
-
-    clockAudio->SetActive(false);
-    PlaySound("UI/RopeSwing");
-    MoveAnchoredX(clock, 600, 0.7f).OnComplete(this, [this] { clock->Object().SetActive(false); });
+    const Callback<> brown(this, [this] {
+        Fade(beef, 1, 5).Ease(Ease::Linear).OnComplete(beefDone, [this] { beefDone->SetLocalScale(0); });
+    });
+    co_await RunClock(clock, clockAudio, brown);
+    Run(PutClockAway(clock));
     SetToolDone(SUPPER);
     Unlock();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/tools/collision_trigger_tool.h"
+#include "scenes/level/handling.h"
 #include "scenes/level/lock.h"
 #include "scenes/level5/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -73,9 +74,8 @@ Routine MakeBeefPopup::OnTool1Hover(Ref<CollisionTriggerTool> tool) {
     if (beaten < 1) co_return;
 
     tool->RemoveCurrentCollider({}, false);
-    LevelPage::current->ShineAt(target.Position());
-    tool->SetDragEnable(false);
-    co_await SentHome(*tool->drager());
+    ShineOn(target);
+    co_await Retired(*tool);
     tool->StopSounds();
     HideAndShow(toolHammer, toolSalt, {});
 }
@@ -115,7 +115,7 @@ Routine MakeBeefPopup::Season(Ref<CollisionTriggerTool> tool, Vec3 offset) {
     powder->Stop();
     AudioManager::Instance().StopMusicByPath(POWDER_SOUND);
     StopTweens(tool->Object());
-    LevelPage::current->ShineAt(grains->Object().Position());
+    ShineOn(grains->Object());
 }
 
 void MakeBeefPopup::EndSeasoning() {
