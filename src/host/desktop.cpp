@@ -51,7 +51,7 @@ std::string PicturesFolder() {
     constexpr std::string_view HOME = "$HOME";
     for (std::string line; std::getline(folders, line);) {
         if (!line.starts_with(START)) continue;
-        const std::string folder = line.substr(START.size(), line.rfind('"') - START.size());
+        std::string folder = line.substr(START.size(), line.rfind('"') - START.size());
         if (folder.starts_with(HOME)) return home + folder.substr(HOME.size());
         if (folder.starts_with('/')) return folder;
     }

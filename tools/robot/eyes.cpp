@@ -41,7 +41,7 @@ std::optional<Vec2> TouchPoint(const SceneObject* object) {
     };
     for (const Graphic* graphic : object->GetAllBelow<Graphic>()) {
         if (!graphic->raycastTarget) continue;
-        if (const auto point = Probe(graphic->GetRect().WorldBounds(), onGraphic)) return point;
+        if (auto point = Probe(graphic->GetRect().WorldBounds(), onGraphic)) return point;
     }
 
     const auto onCollider = [&](Vec2 point) {
@@ -49,7 +49,7 @@ std::optional<Vec2> TouchPoint(const SceneObject* object) {
         return top && top->Object().IsWithin(object) && !GraphicAt(point);
     };
     for (const Collider* collider : object->GetAllBelow<Collider>()) {
-        if (const auto point = Probe(collider->Bounds(), onCollider)) return point;
+        if (auto point = Probe(collider->Bounds(), onCollider)) return point;
     }
     return {};
 }

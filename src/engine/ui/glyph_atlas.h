@@ -17,7 +17,7 @@ public:
         int pixels;
         int outline;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): the compiler's own "< 0"
     };
 
     struct Glyph {

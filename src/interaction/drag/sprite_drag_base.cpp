@@ -143,7 +143,7 @@ Tween SpriteDragBase::GlideHome(float during) {
 }
 
 Tween SpriteDragBase::FadeAway(float during) {
-    const Sequence fade = Sequence(Target()).Wait(during);
+    Sequence fade = Sequence(Target()).Wait(during);
     for (SpriteRenderer* renderer : Target().GetAllBelow<SpriteRenderer>()) Fade(renderer, 0, during).Ease(tweenEase);
     return fade;
 }

@@ -107,14 +107,14 @@ Asset<Material> Painter::CreateMat(Asset<Shader> shader, Color color, BlendFacto
 
 Asset<Material> Painter::CreateCanvasMat() {
     if (paintType == PaintType::Scribble) {
-        const auto material = CreateMat(scribbleShader, m_canvasColor, SrcAlpha, OneMinusSrcAlpha, 1, 0.02f);
+        auto material = CreateMat(scribbleShader, m_canvasColor, SrcAlpha, OneMinusSrcAlpha, 1, 0.02f);
         material->SetTexture(SOURCE_TEXTURE, m_sourceTex);
         material->SetTexture(RENDER_TEXTURE, m_rt);
         return material;
     }
     if (DrawsLines()) m_canvasColor = Color::White();
-    const auto material = DrawsLines() ? CreateMat(paintShader, m_canvasColor, One, OneMinusSrcAlpha, 1, 0)
-                                       : CreateMat(paintShader, m_canvasColor, SrcAlpha, OneMinusSrcAlpha, 1, 0.02f);
+    auto material = DrawsLines() ? CreateMat(paintShader, m_canvasColor, One, OneMinusSrcAlpha, 1, 0)
+                                 : CreateMat(paintShader, m_canvasColor, SrcAlpha, OneMinusSrcAlpha, 1, 0.02f);
     material->SetMainTexture(m_rt);
     material->SetFloat(IS_CANVAS, 1);
     return material;

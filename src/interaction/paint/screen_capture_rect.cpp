@@ -70,7 +70,7 @@ Asset<Texture> ScreenCaptureRect::Capture() {
     std::vector<int> layers;
     for (const SceneObject* target : _captureList) layers.push_back(target->layer);
     for (SceneObject* target : _captureList) setLayer(*target, Layers::Index("ScreenShot"));
-    const Asset<Texture> picture = CaptureCamera(*renderCamera, area);
+    Asset<Texture> picture = CaptureCamera(*renderCamera, area);
     for (size_t i = 0; i < layers.size(); ++i) setLayer(*_captureList[i], layers[i]);
 
     HandOut(picture);

@@ -14,7 +14,8 @@ namespace {
 
 float BubbleHeight(std::string_view text) {
     const auto characters = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xc0) != 0x80; });
-    return static_cast<float>((characters / 22 + 1) * 10 + 82);
+    const auto lines = characters / 22 + 1;
+    return static_cast<float>(lines * 10 + 82);
 }
 
 }  // namespace
