@@ -43,7 +43,12 @@ bool DrawSheet(Request request) {
     if (request.clips.empty()) request.clips = armature.anims;
 
     const Rect view = ViewOf(armature);
-    const int width = static_cast<int>(static_cast<float>(request.height) * view.width / view.height);
+    // Rows shrink until the sheet fits in one picture.
+    const float aspect = view.width / view.height;
+    const int widest = Bitmap::MAX_SIDE / request.columns;
+    const int rows = std::max(1, static_cast<int>(request.clips.size()));
+    request.height = std::min({request.height, Bitmap::MAX_SIDE / rows, static_cast<int>(widest / aspect)});
+    const int width = static_cast<int>(static_cast<float>(request.height) * aspect);
     Camera& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.SetEnabled(false);
     camera.Object().SetPosition(Vec3(view.Center(), -10));
@@ -51,7 +56,7 @@ bool DrawSheet(Request request) {
     camera.background = Color::Bytes(0xd9, 0xee, 0xf0);
     camera.target = Texture::Target(width, request.height);
 
-    int bottom = request.height * static_cast<int>(request.clips.size());
+    int bottom = request.height * rows;
     const Asset<Texture> sheet = Texture::FromBitmap(Bitmap(width * request.columns, bottom));
     for (const std::string& name : request.clips) {
         const std::optional<int> clip = IndexOf(rig->clips, name);
@@ -80,7 +85,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("output", request.output, "The PNG file")->required();
     commandLine.add_option("clips", request.clips, "Without any, all of them");
     commandLine.add_option("--columns", request.columns)->check(CLI::Range(1, 32));
-    commandLine.add_option("--height", request.height, "Of a row, in pixels")->check(CLI::Range(16, 2048));
+    commandLine.add_option("--height", request.height, "Of a row, in pixels; less if the sheet would not fit")
+        ->check(CLI::Range(16, 2048));
     CLI11_PARSE(commandLine, argc, argv);
     try {
         return DrawSheet(request) ? EXIT_SUCCESS : EXIT_FAILURE;
