@@ -2,7 +2,7 @@
 
 import pixels
 from drawings import read_drawings
-from packing import PAGE_LIMIT, pack
+from packing import pack
 from pixels import Picture
 from problems import Place, run
 
@@ -10,7 +10,7 @@ ART_SCALE = 1.5
 CANVAS_UNITS_PER_WORLD_UNIT = 100
 PADDING = 2
 # A picture past either limit gets a texture of its own.
-SHARED_SIDE_LIMIT = PAGE_LIMIT - 2 * PADDING
+SHARED_SIDE_LIMIT = 1600
 SHARED_AREA_LIMIT = 700 * 700
 
 
