@@ -27,6 +27,7 @@ MailHandOver::MailHandOver(const Mail& mail) {
     if (!mail.attachment.empty()) words.insert(words.end(), {"--attach", std::filesystem::absolute(mail.attachment)});
 
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     if (posix_spawnp(&m_process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) m_outcome = false;

@@ -43,6 +43,7 @@ double TimeBusyFrame(int sprites) {
     Show(Gradient(SCREEN, Color::Bytes(0, 100, 0), Color::Bytes(135, 206, 235), false));
     const Asset<Sprite> disc = Gradient({DISC_SIDE, DISC_SIDE}, {1, 0, 0}, {1, 1, 0}, true);
     std::vector<SceneObject*> discs;
+    discs.reserve(sprites);
     for (int i = 0; i < sprites; ++i) discs.push_back(&Show(disc));
 
     std::vector<double> times;

@@ -55,6 +55,7 @@ private:
     static int Find(const std::vector<Named>& all, std::string_view what, const std::string& name, const Node& where) {
         if (const auto index = IndexOf(all, name)) return *index;
         std::vector<std::string> names;
+        names.reserve(all.size());
         for (const Named& each : all) names.push_back(each.name);
         where.Fail("no " + std::string(what) + " \"" + name + "\"" + Choices(name, names));
     }
