@@ -16,7 +16,6 @@ struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
     static Pixel From(Color color);
-    Color ToColor() const { return Color::Bytes(r, g, b, a); }
     bool operator==(const Pixel&) const = default;
 };
 

@@ -9,9 +9,4 @@ void Graphic::Describe(Type<Graphic>& type) {
     type.Field("hitPadding", &Graphic::hitPadding);
 }
 
-Rect Graphic::HitBounds() const {
-    const Rect& rect = GetRect().LocalRect();
-    return Object().ToWorld().Bounds(Rect::Between(rect.Min() - hitPadding, rect.Max() + hitPadding));
-}
-
 }  // namespace corallune

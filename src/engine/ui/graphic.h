@@ -32,8 +32,6 @@ public:
 
     static void Describe(Type<Graphic>& type);
 
-    Rect HitBounds() const;
-
 protected:
     /// Hands its pieces, in the object's own space, to the batcher: `batcher.Add(placement, mesh, fill)`.
     /// `fill` comes with the material and the tint, `Tint` included, and lacks only the texture.
