@@ -84,7 +84,7 @@ bool Hand::StepToward(Vec2 to, float pace) {
     return distance <= reach;
 }
 
-void Hand::Carry(const Ref<SceneObject>& tip, Vec2 to, const Condition& done) {
+void Hand::Carry(Ref<SceneObject> tip, Vec2 to, const Condition& done) {
     // What is carried lags and grows, so the aim is corrected once it has settled.
     constexpr int CORRECTIONS = 4;
     constexpr float NEAR_ENOUGH = 0.05f;
@@ -96,7 +96,7 @@ void Hand::Carry(const Ref<SceneObject>& tip, Vec2 to, const Condition& done) {
     }
 }
 
-bool Hand::Rub(const Ref<SceneObject>& tip, const Rect& area, const Condition& done, float rowGap, double limit) {
+bool Hand::Rub(Ref<SceneObject> tip, const Rect& area, const Condition& done, float rowGap, double limit) {
     const double end = Time::RealNow() + limit;
     const auto over = [&] { return !tip || done() || Time::RealNow() >= end; };
     Carry(tip, area.Center(), over);

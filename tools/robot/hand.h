@@ -38,10 +38,10 @@ public:
     static Vec2 OnScreen(Vec2 point);
 
     /// With something in hand: moves so that `tip`, a part of it, comes to `to`. Stops early on `done`.
-    void Carry(const Ref<SceneObject>& tip, Vec2 to, const Condition& done = {});
+    /// These two keep their own handle, since the thing may be destroyed on the way.
+    void Carry(Ref<SceneObject> tip, Vec2 to, const Condition& done = {});
     /// Carries `tip` to and fro over `area`, in rows `rowGap` apart, until `done` or `limit` seconds have passed.
-    bool Rub(const Ref<SceneObject>& tip, const Rect& area, const Condition& done, float rowGap = 0.3f,
-             double limit = 40);
+    bool Rub(Ref<SceneObject> tip, const Rect& area, const Condition& done, float rowGap = 0.3f, double limit = 40);
 
 private:
     /// One frame's move toward a point; true when the finger is there.
