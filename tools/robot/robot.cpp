@@ -25,6 +25,7 @@ GameOptions GameFor(const RobotOptions& robot) {
     GameOptions game{.world = {.dataFolder = robot.dataFolder, .seed = static_cast<std::uint64_t>(robot.seed)},
                      .size = robot.size,
                      .ads = robot.ads};
+    game.world.repeatable = !robot.timing;
     if (robot.timing) game.window = WindowOptions{.size = robot.size, .offscreen = true};
     return game;
 }

@@ -85,7 +85,7 @@ Job Workers::Submit(std::function<void()> work) {
     Job job;
     job.m_state = std::make_shared<Job::State>();
     job.m_state->work = std::move(work);
-    job.m_state->waitWhenAsked = World::GetClock().IsVirtual();
+    job.m_state->waitWhenAsked = World::GetClock().IsVirtual() && World::Options().repeatable;
     World::Get<Pool>().Add(job);
     return job;
 }

@@ -36,6 +36,8 @@ struct WorldOptions {
     /// Empty for the content installed beside the program.
     std::string contentFolder;
     std::uint64_t seed = 1;
+    /// On a virtual clock, a frame waits for the background work that it asks about. Off, it goes on as in real play.
+    bool repeatable = true;
 };
 
 /// Everything that one run of the game holds. There is one at a time.
