@@ -15,6 +15,14 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so";
 }
+
+/// The leak checker finds the bounds of a library's per-thread block, of the kind that the driver's libraries use, by
+/// reading a header that this C library no longer writes. When a block happens to start just past a page boundary it
+/// reads garbage there, scans from a wild address at exit and crashes, although the program passed. Those blocks are
+/// ordinary heap blocks that the checker reaches through the thread's own pointers in any case.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace corallune {
