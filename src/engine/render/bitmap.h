@@ -55,6 +55,9 @@ public:
 
     /// A copy of `area`, rounded to whole pixels. What lies outside this bitmap is transparent.
     Bitmap Crop(const Rect& area) const;
+    /// A smaller copy, each pixel the average of the area that it covers, weighted by alpha so that clear pixels
+    /// darken no edge. Where the whole area is clear, its colours are averaged as they are. Neither side may grow.
+    Bitmap Shrunk(int width, int height) const;
     bool Opaque() const;
 
 private:

@@ -27,6 +27,8 @@ struct Sprite {
 
     /// A sprite over a whole texture, named after it.
     static Asset<Sprite> Whole(Asset<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+    /// The fewest pixels to a canvas unit among the stored sprites cut from a texture; 0 when there is none.
+    static float LeastDensityOn(std::string_view textureKey);
 
     /// In world units.
     Vec2 Size() const { return rect.Size() / pixelsPerUnit; }

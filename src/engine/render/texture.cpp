@@ -8,11 +8,13 @@
 
 #include "engine/core/log.h"
 #include "engine/render/device.h"
+#include "engine/render/sprite.h"
 
 namespace corallune {
 namespace {
 
 bool decodeAhead = false;
+float detailLimit = 0;
 int liveCount = 0;
 /// Those that the workers are decoding.
 std::vector<std::weak_ptr<Texture>> awaited;
@@ -42,13 +44,25 @@ void Unpremultiply(Bitmap& bitmap) {
 struct Texture::Decoding {
     std::function<std::string()> readFile;
     std::string name;
+    /// Below 1, the share of each side to keep.
+    float detail = 1;
     std::optional<Bitmap> pixels;
+    /// Before shrinking.
+    PixelSize size;
     bool opaque = false;
 
     void Run() {
         try {
             pixels = Bitmap::Decode(readFile(), name);
-            opaque = pixels && pixels->Opaque();
+            if (!pixels) return;
+            size = {pixels->Width(), pixels->Height()};
+            if (detail < 1) {
+                const auto side = [&](int length) {
+                    return std::max(1, static_cast<int>(std::lround(length * detail)));
+                };
+                pixels = pixels->Shrunk(side(size.width), side(size.height));
+            }
+            opaque = pixels->Opaque();
         } catch (const std::exception& failure) {
             Log::Error("Picture {}: {}", name, failure.what());
         }
@@ -60,7 +74,12 @@ REGISTER_ASSET(Texture);
 Asset<Texture> Texture::LoadAsset(const ResourceEntry& entry) {
     const PixelSize size{static_cast<int>(entry.Number(0)), static_cast<int>(entry.Number(1))};
     if (size != WithinLimits(size.width, size.height)) throw std::runtime_error("no texture can have its size");
-    Asset<Texture> texture = Undecoded(size, entry.key, [entry] { return entry.Read(); });
+    // A sprite's texels cover more than one pixel anyway once they are shrunk by less than a tenth.
+    constexpr float WORTH_SHRINKING = 0.9f;
+    const float density = Sprite::LeastDensityOn(entry.key);
+    const float detail = density > 0 && detailLimit > 0 ? std::max(detailLimit / density, 0.5f) : 1;
+    Asset<Texture> texture = Undecoded(
+        size, entry.key, [entry] { return entry.Read(); }, detail < WORTH_SHRINKING ? detail : 1);
     texture->m_stored = true;
     return texture;
 }
@@ -86,9 +105,10 @@ Asset<Texture> Texture::Target(int width, int height) {
     return texture;
 }
 
-Asset<Texture> Texture::Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile) {
+Asset<Texture> Texture::Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile,
+                                  float detail) {
     Asset<Texture> texture(new Texture(size, name));
-    texture->m_decoding = std::make_shared<Decoding>(Decoding{std::move(readFile), std::move(name)});
+    texture->m_decoding = std::make_shared<Decoding>(Decoding{std::move(readFile), std::move(name), detail});
     if (decodeAhead) {
         texture->m_job = Workers::Submit([decoding = texture->m_decoding] { decoding->Run(); });
         awaited.push_back(texture);
@@ -98,6 +118,10 @@ Asset<Texture> Texture::Undecoded(PixelSize size, std::string name, std::functio
 
 void Texture::DecodeAhead(bool on) {
     decodeAhead = on;
+}
+
+void Texture::LimitDetail(float pixelsPerUnit) {
+    detailLimit = std::max(pixelsPerUnit, 0.f);
 }
 
 void Texture::UploadDecoded() {
@@ -135,7 +159,7 @@ Bitmap Texture::Read() {
     TakeDecoded();
     if (!m_pixels.Empty()) return m_pixels;
     if (m_released || m_id == 0 || !BindAsTarget()) return Bitmap(Width(), Height());
-    Bitmap bitmap = Device::Get().ReadPixels(m_size);
+    Bitmap bitmap = Device::Get().ReadPixels(m_deviceSize);
     if (m_premultiplied) Unpremultiply(bitmap);
     return bitmap;
 }
@@ -146,6 +170,8 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
         throw std::out_of_range("a patch must lie within the texture " + name);
     }
     if (patch.Empty() || (m_pixels.Empty() && !Upload())) return;
+    const PixelSize kept = m_pixels.Empty() ? m_deviceSize : PixelSize{m_pixels.Width(), m_pixels.Height()};
+    if (kept != m_size) throw std::logic_error("a shrunk picture can't be written to: " + name);
     for (int row = 0; row < patch.Height() && !m_pixels.Empty(); ++row) {
         std::copy_n(&patch.Pixels()[row * patch.Width()], patch.Width(), &m_pixels.At(x, y + row));
     }
@@ -177,7 +203,7 @@ void Texture::TakeDecoded() {
     m_job.reset();
     if (!decoded->pixels) return Discard();
     m_pixels = std::move(*decoded->pixels);
-    m_size = {m_pixels.Width(), m_pixels.Height()};
+    m_size = decoded->size;
     m_opaque = decoded->opaque;
 }
 
@@ -187,10 +213,12 @@ bool Texture::Upload() {
     if (m_released) return false;
     Device::Get();
     const Bitmap blank = m_pixels.Empty() ? Bitmap(Width(), Height()) : Bitmap();
+    const Bitmap& pixels = m_pixels.Empty() ? blank : m_pixels;
+    m_deviceSize = {pixels.Width(), pixels.Height()};
     glGenTextures(1, &m_id);
     glBindTexture(GL_TEXTURE_2D, m_id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 (m_pixels.Empty() ? blank : m_pixels).Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_deviceSize.width, m_deviceSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     SetWrap(m_deviceWrap = wrap);
     if (!readable) m_pixels = {};

@@ -33,6 +33,10 @@ public:
     /// The game turns this on, so that pictures are decoded by the workers from the moment they are loaded.
     /// Otherwise each is decoded when first drawn.
     static void DecodeAhead(bool on);
+    /// Pictures from the resource store keep no more detail than the window can show: one baked for denser screens
+    /// is shrunk as it is decoded, to as little as half its width, and still counts as its full size. In pixels to
+    /// a screen unit; 0, at first, keeps every pixel.
+    static void LimitDetail(float pixelsPerUnit);
     /// Sends what the workers have decoded to the graphics device, and lets go of the pixels.
     static void UploadDecoded();
     /// The same, but waits for the workers.
@@ -51,9 +55,10 @@ public:
     /// False while a worker is decoding it. Until then the window leaves it out; any other use waits for it.
     bool Ready() const;
 
-    /// A copy of the pixels, with straight alpha. Quick for a readable texture; others are read from the device.
+    /// A copy of the pixels, with straight alpha. Quick for a readable texture; others are read from the device,
+    /// at the detail that it keeps.
     Bitmap Read();
-    /// Replaces a part of the texture; (x, y) is the patch's bottom-left pixel.
+    /// Replaces a part of the texture; (x, y) is the patch's bottom-left pixel. Not for a shrunk picture.
     void Write(int x, int y, const Bitmap& patch);
     /// Gives a render texture another size, and clears it.
     void Resize(int width, int height);
@@ -71,7 +76,8 @@ private:
     struct Decoding;
 
     Texture(PixelSize size, std::string name);
-    static Asset<Texture> Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile);
+    static Asset<Texture> Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile,
+                                    float detail = 1);
     void TakeDecoded();
     /// Makes the device's copy current; false when there is nothing to draw.
     bool Upload();
@@ -81,6 +87,8 @@ private:
     void Discard();
 
     PixelSize m_size;
+    /// Of the device's copy.
+    PixelSize m_deviceSize;
     std::shared_ptr<Decoding> m_decoding;
     std::optional<Job> m_job;
     Bitmap m_pixels;

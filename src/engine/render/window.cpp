@@ -13,7 +13,7 @@ namespace corallune {
 Window::Window(const WindowOptions& options) : m_window(Device::OpenWindow(options)), m_offscreen(options.offscreen) {
     SDL_GL_SetSwapInterval(m_offscreen ? 0 : 1);
     SDL_StopTextInput();
-    Screen::FitTo(DrawableSize());
+    FitScreen();
     Texture::DecodeAhead(true);
     // The system subscribes first, so that render textures are up to date when the screen shows them.
     World::Get<Drawing>();
@@ -29,8 +29,14 @@ bool Window::PollEvents() {
         SDL_GetWindowSize(m_window, &size.width, &size.height);
         m_input.Translate(event, size);
     }
-    Screen::FitTo(DrawableSize());
+    FitScreen();
     return open;
+}
+
+void Window::FitScreen() {
+    const PixelSize size = DrawableSize();
+    Screen::FitTo(size);
+    Texture::LimitDetail(Screen::PictureIn(size).height / static_cast<float>(Screen::HEIGHT));
 }
 
 PixelSize Window::DrawableSize() const {

@@ -30,6 +30,8 @@ public:
 
 private:
     PixelSize DrawableSize() const;
+    /// The screen's width, and the detail that pictures need, follow the window.
+    void FitScreen();
     void Draw();
 
     SDL_Window* m_window;

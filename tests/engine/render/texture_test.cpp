@@ -69,6 +69,63 @@ TEST_F(TextureTest, PicturesDecodedAheadReachTheDeviceWhateverBecameOfTheOthers)
     EXPECT_EQ(kept->Read().At(1, 31), BLUE);
 }
 
+TEST(BitmapTest, ShrinkingAveragesEachAreaWithoutDarkeningEdges) {
+    constexpr Pixel WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255}, CLEAR_BLUE{0, 0, 255, 0}, CLEAR_RED{255, 0, 0, 0};
+    const struct {
+        std::vector<Pixel> row;
+        Pixel wanted;
+    } cases[] = {
+        {{WHITE, BLACK}, {128, 128, 128, 255}},
+        {{WHITE, WHITE, BLACK}, {170, 170, 170, 255}},
+        // The clear pixel's colour must not tint the visible one; it only thins it.
+        {{RED, CLEAR_BLUE}, {255, 0, 0, 128}},
+        // Wholly clear, the colours that the baker bled in are kept for the edges beside.
+        {{CLEAR_RED, CLEAR_BLUE}, {128, 0, 128, 0}},
+    };
+    for (const auto& [row, wanted] : cases) {
+        Bitmap wide(static_cast<int>(row.size()), 2);
+        for (int x = 0; x < wide.Width(); ++x) wide.At(x, 0) = wide.At(x, 1) = row[x];
+        EXPECT_EQ(wide.Shrunk(1, 1).At(0, 0), wanted) << testing::PrintToString(row);
+    }
+
+    // Two thirds of each side: the middle pixel of three gives half of itself to each neighbour.
+    Bitmap three(3, 3, BLACK);
+    for (int y = 0; y < 3; ++y) three.At(0, y) = WHITE;
+    const Bitmap two = three.Shrunk(2, 2);
+    EXPECT_THAT(two.At(0, 1), LooksLike({170, 170, 170, 255}, 1));
+    EXPECT_EQ(two.At(1, 0), BLACK);
+    EXPECT_THROW((void)three.Shrunk(4, 3), std::invalid_argument);
+}
+
+TEST_F(TextureTest, AStoredPictureKeepsNoMoreDetailThanTheWindowShows) {
+    const std::string file = RedOverBlue().EncodePng();
+    Resources::Add({"texture", "test/fine", "", {"32", "32"}, file});
+    Resources::Add({"texture", "test/soft", "", {"32", "32"}, file});
+    Resources::Add(
+        {"sprite", "test/fine", "", {"test/fine", "0", "0", "32", "32", "0.5", "0.5", "150", "0", "0", "0", "0"}});
+    Resources::Add(
+        {"sprite", "test/soft", "", {"test/soft", "0", "0", "32", "32", "0.5", "0.5", "100", "0", "0", "0", "0"}});
+    const struct {
+        float window;
+        std::string key;
+        int kept;
+    } cases[] = {{0, "test/fine", 32}, {1, "test/fine", 21}, {0.25f, "test/fine", 16}, {1, "test/soft", 32}};
+    for (const auto& [window, key, kept] : cases) {
+        Texture::LimitDetail(window);
+        const Asset<Texture> texture = Texture::LoadAsset(*Resources::Find("texture", key));
+        const Asset<Texture> target = Texture::Target(64, 64);
+        ImmediateDraw(*target).DrawTexture({0, 0, 64, 64}, *texture);
+        EXPECT_EQ(texture->Width(), 32) << key << " at " << window;
+        EXPECT_EQ(texture->Read().Width(), kept) << key << " at " << window;
+        EXPECT_EQ(target->Read().At(20, 50), RED) << key << " at " << window;
+        EXPECT_EQ(target->Read().At(40, 12), BLUE) << key << " at " << window;
+        if (kept != 32) {
+            EXPECT_THROW(texture->Write(0, 0, Bitmap(1, 1)), std::logic_error);
+        }
+    }
+    Texture::LimitDetail(0);
+}
+
 TEST_F(TextureTest, ImmediateDrawingCountsFromTheTopAndKeepsPicturesUpright) {
     const Asset<Texture> target = Texture::Target(64, 64), picture = Texture::FromBitmap(RedOverBlue());
     const Color green{0, 1, 0};
