@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace corallune {
 
@@ -87,12 +88,20 @@ FontFamily FontFamily::Load() {
         if (Asset<Font> font = Resources::Load<Font>(key)) return font;
         throw std::runtime_error(std::string("the content has no font named ") + key);
     };
-    return {load("text"), load("bold"), load("fallback")};
+    if (!Resources::Find(Font::ASSET_KIND, "fallback"))
+        throw std::runtime_error("the content has no font named fallback");
+    FontFamily family;
+    family.regular = load("text");
+    family.bold = load("bold");
+    return family;
 }
 
 const Font& FontFamily::For(char32_t code, bool isBold) const {
     const Font& first = isBold ? *bold : *regular;
-    return first.Has(code) || !fallback->Has(code) ? first : *fallback;
+    if (first.Has(code)) return first;
+    // A failure to read it is logged once, and the first font's box stands in.
+    if (!std::exchange(m_fallbackTried, true)) m_fallback = Resources::Load<Font>("fallback");
+    return m_fallback && m_fallback->Has(code) ? *m_fallback : first;
 }
 
 }  // namespace corallune

@@ -40,7 +40,7 @@ private:
 
 /// The game's typeface: regular, bold, and a fallback for the characters that those two lack.
 struct FontFamily {
-    Asset<Font> regular, bold, fallback;
+    Asset<Font> regular, bold;
 
     /// The fonts "text", "bold" and "fallback" of the resource store. Throws when one is missing.
     static FontFamily Load();
@@ -48,6 +48,11 @@ struct FontFamily {
     /// The font that draws `code`. When none has it, one that shows it as a box.
     const Font& For(char32_t code, bool isBold) const;
     bool Has(char32_t code) const { return For(code, false).Has(code); }
+
+private:
+    /// Large, and needed by few texts, so it is read when a character first calls for it.
+    mutable Asset<Font> m_fallback;
+    mutable bool m_fallbackTried = false;
 };
 
 }  // namespace corallune
