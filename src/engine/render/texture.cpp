@@ -76,8 +76,8 @@ Asset<Texture> Texture::LoadAsset(const ResourceEntry& entry) {
     if (size != WithinLimits(size.width, size.height)) throw std::runtime_error("no texture can have its size");
     // A sprite's texels cover more than one pixel anyway once they are shrunk by less than a tenth.
     constexpr float WORTH_SHRINKING = 0.9f;
-    const float density = Sprite::LeastDensityOn(entry.key);
-    const float detail = density > 0 && detailLimit > 0 ? std::max(detailLimit / density, 0.5f) : 1;
+    const float density = detailLimit > 0 ? Sprite::LeastDensityOn(entry.key) : 0;
+    const float detail = density > 0 ? std::max(detailLimit / density, 0.5f) : 1;
     Asset<Texture> texture = Undecoded(
         size, entry.key, [entry] { return entry.Read(); }, detail < WORTH_SHRINKING ? detail : 1);
     texture->m_stored = true;

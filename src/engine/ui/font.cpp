@@ -84,12 +84,14 @@ GlyphPicture Font::Draw(char32_t code, int pixels, int outline) const {
 }
 
 FontFamily FontFamily::Load() {
-    const auto load = [](const char* key) {
-        if (Asset<Font> font = Resources::Load<Font>(key)) return font;
-        throw std::runtime_error(std::string("the content has no font named ") + key);
+    const auto missing = [](const char* key) {
+        return std::runtime_error(std::string("the content has no font named ") + key);
     };
-    if (!Resources::Find(Font::ASSET_KIND, "fallback"))
-        throw std::runtime_error("the content has no font named fallback");
+    const auto load = [&](const char* key) {
+        if (Asset<Font> font = Resources::Load<Font>(key)) return font;
+        throw missing(key);
+    };
+    if (!Resources::Find(Font::ASSET_KIND, "fallback")) throw missing("fallback");
     FontFamily family;
     family.regular = load("text");
     family.bold = load("bold");
