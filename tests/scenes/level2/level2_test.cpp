@@ -162,11 +162,11 @@ TEST_F(DressingRoom, TheLastStyleChosenStaysOnHerFace) {
     Tap(ObjectAt("Retina"));
     EXPECT_TRUE(IsShown("Retina")) << "tapped before a style was confirmed";
 
-    for (const char* choice : {"Rainbow", "Flowers", "Mermaid", "Mermaid"}) Tap(ObjectAt(choice));
-    EXPECT_EQ(PictureOn("Retina"), "style-mermaid");
+    for (const char* choice : {"Rainbow", "Flowers", "Starfish", "Starfish"}) Tap(ObjectAt(choice));
+    EXPECT_EQ(PictureOn("Retina"), "style-starfish");
     ConfirmStyle();
     Tap(ObjectAt("Retina"));
-    EXPECT_EQ(PictureOn("WornStyle"), "style-mermaid");
+    EXPECT_EQ(PictureOn("WornStyle"), "style-starfish");
     EXPECT_FALSE(IsShown("Retina"));
     EXPECT_TRUE(IsShown("RodTool"));
     EXPECT_EQ(TimesHeard("Vo/101"), 1);
