@@ -75,8 +75,16 @@ TEST_F(AdMoments, EachMomentAsksForItsOwnAdAndNoOther) {
         Advance(3);
         Tap(SceneObject::Named("DoneBtn"));
     };
+    const auto playFromHome = [this] {
+        Open("HomePage");
+        // The play button starts out whole and enabled in the scene, but the page shrinks and disables it at once, and
+        // the intro brings it back about 13 s later.
+        Advance(14);
+        Tap(ObjectAt("PlayBtn"));
+    };
     // An interstitial waits 2 s behind its overlay.
     const std::tuple<const char*, std::function<void()>, double, std::vector<std::string>> moments[] = {
+        {"the home page's play", playFromHome, 2.5, {"show promo"}},
         {"the map, to level 1", [this] { LeaveTheMapFor(1); }, 2.5, {"show inter"}},
         {"the map, to level 2", [this] { LeaveTheMapFor(2); }, 2.5, {}},
         {"level 1's finish story", finishLevel1, 6, {"show inter"}},
