@@ -62,7 +62,7 @@ void MakeBeefPopup::HideAndShow(Ref<RectTransform> nowTool, Ref<RectTransform> n
         .OnComplete(std::move(callBack));
 }
 
-Routine MakeBeefPopup::OnTool1Hover(Ref<CollisionTriggerTool> tool) {
+void MakeBeefPopup::OnTool1Hover(Ref<CollisionTriggerTool> tool) {
     SceneObject& target = tool->currentCollider()->Object();
     const float wobble = 0.02f * std::sin(static_cast<float>(_hoverCount++));
     target.Parent()->SetLocalScale(target.Parent()->LocalScale() + Vec3(wobble, wobble, 0));
@@ -71,10 +71,14 @@ Routine MakeBeefPopup::OnTool1Hover(Ref<CollisionTriggerTool> tool) {
     const float beaten = marks.a + 0.005f;
     Messenger::DispatchEvent(EVENT_SET_PROGRESS, std::string("BeefHammerTool"), beaten);
     marks.a = std::min(beaten, 1.f);
-    if (beaten < 1) co_return;
+    if (beaten < 1) return;
 
-    tool->RemoveCurrentCollider({}, false);
+    // The hammer stays in the hand until the last of its targets is beaten.
+    tool->RemoveCurrentCollider({this, [this, tool] { Run(PutHammerAway(tool)); }}, false);
     ShineOn(target);
+}
+
+Routine MakeBeefPopup::PutHammerAway(Ref<CollisionTriggerTool> tool) {
     co_await Retired(*tool);
     tool->StopSounds();
     HideAndShow(toolHammer, toolSalt, {});

@@ -20,7 +20,7 @@ public:
 
     static void Describe(Type<MakeBeefPopup>& type);
 
-    Routine OnTool1Hover(Ref<CollisionTriggerTool> tool);
+    void OnTool1Hover(Ref<CollisionTriggerTool> tool);
     Routine OnTool2Hover(Ref<CollisionTriggerTool> tool);
     Routine OnTool3Hover(Ref<CollisionTriggerTool> tool);
     /// Slides one tool out and the next in; either may be missing.
@@ -32,6 +32,8 @@ protected:
     void OnShow() override;
 
 private:
+    /// Once the hammer's last target is beaten: it goes home and the salt comes in.
+    Routine PutHammerAway(Ref<CollisionTriggerTool> tool);
     /// Shakes the tool over its target, and leaves input held.
     Routine Season(Ref<CollisionTriggerTool> tool, Vec3 offset);
     void EndSeasoning();

@@ -24,6 +24,12 @@ void Squash(SceneObject& stop) {
         .Then(Scale(stop, 1, 1.f / 6));
 }
 
+/// Stops 2 to 6 have scenes of their own; any other number leads to the first level.
+std::string SceneOf(int stop) {
+    const bool ownScene = stop > UnlockManager::FIRST_STOP && stop <= UnlockManager::LAST_STOP;
+    return fmt::format("Level{}", ownScene ? stop : UnlockManager::FIRST_STOP);
+}
+
 void RequestInterstitial() {
     PluginManager& platform = PluginManager::Instance();
     platform.adsPlugin().ShowInterstitialWithLoading();
@@ -121,7 +127,7 @@ void MapPageViewController::LoadNextLv() {
     *UnlockManager::currentLv = m_NextLv;
     UnlockManager::instance().SaveCurrentlv();
     Scale(container, ZOOMED_IN, 3);
-    Loading::Create(fmt::format("Level{}", m_NextLv), 1).OnLoadStart.Add(this, [this](Loading&) {
+    Loading::Create(SceneOf(m_NextLv), 1).OnLoadStart.Add(this, [this](Loading&) {
         if (m_NextLv == UnlockManager::FIRST_STOP) RequestInterstitial();
     });
 }

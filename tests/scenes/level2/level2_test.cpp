@@ -1,9 +1,13 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "interaction/tools/foam_tool.h"
+#include "interaction/touch/sprite_touch.h"
 #include "scenes/level/level_fixture.h"
+#include "scenes/level/level_ui.h"
 #include "shell/pages/loading.h"
 #include "shell/pages/unlock_manager.h"
 
@@ -162,14 +166,85 @@ TEST_F(DressingRoom, TheLastStyleChosenStaysOnHerFace) {
     Tap(ObjectAt("Retina"));
     EXPECT_TRUE(IsShown("Retina")) << "tapped before a style was confirmed";
 
-    for (const char* choice : {"Rainbow", "Flowers", "Mermaid", "Mermaid"}) Tap(ObjectAt(choice));
-    EXPECT_EQ(PictureOn("Retina"), "style-mermaid");
+    for (const char* choice : {"Rainbow", "Flowers", "Starfish", "Starfish"}) Tap(ObjectAt(choice));
+    EXPECT_EQ(PictureOn("Retina"), "style-starfish");
     ConfirmStyle();
     Tap(ObjectAt("Retina"));
-    EXPECT_EQ(PictureOn("WornStyle"), "style-mermaid");
+    EXPECT_EQ(PictureOn("WornStyle"), "style-starfish");
     EXPECT_FALSE(IsShown("Retina"));
     EXPECT_TRUE(IsShown("RodTool"));
     EXPECT_EQ(TimesHeard("Vo/101"), 1);
+}
+
+TEST_F(DressingRoom, TheToolBarSlidesInWithAtMostSixIconsOneByOne) {
+    // The bar's first child is its tray, which never moves.
+    for (const int children : {1, 4, 10}) {
+        SCOPED_TRACE(children);
+        Restart();
+        Enter("Level2");
+        SceneObject& bar = ObjectAt("FirstBar");
+        while (bar.ChildCount() > children) bar.Children().back()->SetParent(&ObjectAt("Under"));
+        while (bar.ChildCount() < children) SceneObject::Create("Extra", &bar).Add<RectTransform>();
+        const auto x = [&](int child) { return bar.Child(child).Need<RectTransform>().AnchoredPosition().x; };
+        std::vector<float> resting;
+        for (int child = 0; child < children; ++child) resting.push_back(x(child));
+
+        Tap(SceneObject::Named("SkipBtn"));
+        AdvanceUntil([&] { return bar.IsActive(); });
+        const int sliding = std::min(children - 1, 6);
+        for (int child = 0; child < children; ++child) {
+            const bool slides = child >= 1 && child <= sliding;
+            EXPECT_EQ(x(child), resting[child] - (slides ? 200.f : 0.f)) << "child " << child;
+        }
+        AdvanceUntil([&] { return bar.Need<RectTransform>().AnchoredPosition().x == 85; });
+        EXPECT_NEAR(AdvanceUntil([] { return !IsLocked(); }), 0.05 + 0.1 * sliding, 0.025);
+        Advance(0.3);
+        for (int child = 0; child < children; ++child) EXPECT_NEAR(x(child), resting[child], 0.01) << "child " << child;
+    }
+}
+
+TEST_F(DressingRoom, AnotherIconSetTakesTheChoiceBarAndClosingItConfirmsNothing) {
+    StartAt(3);
+    SceneObject& canvas = ObjectAt("Canvas");
+    SceneObject& more = ObjectAt("Styles").Copy(&canvas);
+    more.name = "MoreStyles";
+    Find<LevelUI>("Canvas").SecondIcons.push_back(more.Need<RectTransform>());
+    // A button in the scene, bound as a scene binds one, that shows the second set.
+    AddTemplate("test/ShowMore",
+                "{name: ShowMore, position: [0, 300], RectTransform: {size: 120}, Image: {}, Button: {}}");
+    Template::Create("test/ShowMore", &canvas)
+        ->Need<Button>()
+        .onClick.bindings.push_back(
+            {Find<LevelUI>("Canvas"), "ShowSecondBar", FixedArgument{{}, [set = 1] { return Argument(set); }}});
+    const SceneObject& content = ObjectAt("SecondBar/ScrollBar/Viewport/Content");
+    const SceneObject& styles = ObjectAt("Styles");
+
+    OpenStyles();
+    Tap(ObjectAt("ShowMore"));
+    EXPECT_EQ(styles.Parent(), &canvas);
+    EXPECT_FALSE(styles.IsActive());
+    EXPECT_EQ(styles.Need<RectTransform>().AnchoredPosition(), Vec2(2000, 2000));
+    EXPECT_THAT(content.Children(), testing::ElementsAre(&more));
+    AwaitInput();
+    Advance(1);
+    Tap(ObjectAt("MoreStyles/Stars"));
+    Tap(ObjectAt("CloseBtn"));
+    AwaitInput();
+    Advance(2.5);
+    EXPECT_FALSE(IsLocked()) << "the choice was confirmed";
+    EXPECT_FALSE(Find<SpriteTouch>("Retina").IsEnabled());
+    EXPECT_FALSE(IsShown("SecondBar") || IsShown("CloseBtn"));
+    EXPECT_TRUE(IsShown("FirstBar"));
+    for (const Toggle* toggle : more.GetAllBelow<Toggle>(true)) EXPECT_FALSE(toggle->IsOn()) << toggle->Object().name;
+
+    // The same set again: it is taken out of the bar and put back in.
+    Tap(ObjectAt("ShowMore"));
+    EXPECT_THAT(content.Children(), testing::ElementsAre(&more));
+    EXPECT_TRUE(more.IsActive());
+    Advance(2.2);
+    EXPECT_EQ(more.Need<RectTransform>().AnchoredPosition(), Vec2(0, 0));
+    EXPECT_EQ(Find<RectTransform>("SecondBar").AnchoredPosition().x, 85);
+    EXPECT_FALSE(IsLocked());
 }
 
 class DressingRoomStory : public DressingRoom {

@@ -1,5 +1,7 @@
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/drag/sprite_drag.h"
+#include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "scenes/level/level_fixture.h"
 #include "scenes/level4/box_decorate_popup.h"
@@ -36,6 +38,19 @@ protected:
     }
 
     void TapOn(std::string_view name) { Tap(SceneObject::Named(name)); }
+
+    /// Places the heater and the glass, and waits for the switch.
+    void SetUpHeater() {
+        view->tools[0]->OnComplete();
+        view->tools[1]->SetTouchEnable(true);
+        Use("HeaterTool", "HeaterTarget");
+        AwaitInput();
+        Tap(*view->heaterButtonOff);
+        EXPECT_FALSE(view->heaterButtonOn->IsActive()) << "the switch waits for the glass";
+        Use("GlassTool", "GlassTarget");
+        AwaitInput();
+        AdvanceUntil([this] { return view->handClickTip->IsActive(); });
+    }
 
     void ShowBar(std::string_view tab) {
         TapOn(tab);
@@ -81,6 +96,65 @@ TEST_F(PotionRoom, ClosingTheGlassPopupEarlyLeavesItsSlotUsable) {
     Rub("Stick", {Vec2(ObjectAt("Mouth").Position())}, [&] { return !stick->canDrag(); });
     AwaitSlotDone(0);
     EXPECT_TRUE(view->tools[1]->touchEnable);
+}
+
+TEST_F(PotionRoom, TheSwitchWarmsTheGlassForFourSecondsAndTheTrayTakesItAway) {
+    SetUpHeater();
+    EXPECT_EQ(ObjectAt("HeaterTool").LocalScale(), Vec3(0));
+    Tap(*view->heaterButtonOff);
+    EXPECT_TRUE(view->heaterButtonOn->IsActive());
+    EXPECT_FALSE(view->handClickTip->IsActive());
+    EXPECT_TRUE(view->glassSteam->IsPlaying());
+    EXPECT_TRUE(IsLocked());
+    Advance(2);
+    EXPECT_NEAR(view->progress->GetProgress("HeaterTool"), 0.5f, 0.01f);
+    EXPECT_NEAR(AdvanceUntil([this] { return !view->heaterAudio->IsActive(); }), 2, 0.03);
+    EXPECT_FALSE(view->glassSteam->IsPlaying());
+
+    AwaitSlotDone(1);
+    EXPECT_FALSE(view->glassArmature);
+    EXPECT_FALSE(view->heater->IsActive());
+    EXPECT_EQ(ObjectAt("HeaterTool").LocalScale(), Vec3(1));
+    Step();
+    EXPECT_FALSE(IsLocked());
+    EXPECT_TRUE(view->tools[2]->touchEnable);
+    EXPECT_EQ(TimesHeard("Sounds/LV4/button"), 1);
+}
+
+TEST_F(PotionRoom, ThePotionPoursForTwoSecondsAndTheClockRunsWithInputFree) {
+    SetUpHeater();
+    Tap(*view->heaterButtonOff);
+    AwaitSlotDone(1);
+    AwaitInput();
+    Use("BoxTool", "BoxTarget");
+    AwaitInput();
+    EXPECT_TRUE(view->boxGroup->IsActive());
+
+    Use("GlassRedTool", "PourTarget");
+    AdvanceUntil([this] { return view->water1->IsPlaying(); });
+    const Ref<ParticleSystem> first = view->water1, second = view->water2;
+    const Ref<SceneObject> pouring = view->liquidAudio;
+    // From the first stream: the second joins after 1 s, and the 2 s count starts 0.7 s later.
+    const std::tuple<const char*, std::function<bool()>, double> moments[] = {
+        {"second stream", [&] { return second->IsPlaying(); }, 1},
+        {"first stops", [&] { return !first->IsPlaying(); }, 1.7},
+        {"second stops", [&] { return !second->IsPlaying(); }, 0.7},
+        {"pouring ends", [&] { return !pouring->IsActive(); }, 0.3},
+    };
+    for (const auto& [moment, happened, seconds] : moments) {
+        EXPECT_TRUE(IsLocked()) << moment;
+        EXPECT_NEAR(AdvanceUntil(happened), seconds, 0.04) << moment;
+    }
+
+    AdvanceUntil([this] { return view->clockAudio->IsActive(); });
+    EXPECT_FALSE(IsLocked());
+    EXPECT_FALSE(view->glassRedToolArmature);
+    Advance(2.5);
+    EXPECT_NEAR(view->boxBefore->color.a, 0.5f, 0.02f);
+    AwaitSlotDone(2);
+    EXPECT_FALSE(view->clock->Object().IsActive());
+    EXPECT_FALSE(view->clockAudio->IsActive());
+    EXPECT_TRUE(view->tools[3]->touchEnable);
 }
 
 TEST_F(PotionRoom, TheHammerTakes201StepsHoweverItIsInterrupted) {

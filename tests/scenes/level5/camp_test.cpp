@@ -174,6 +174,26 @@ TEST_F(Camp, BeefIsBeatenSeasonedAndCookedAndThenTheFinishStoryStarts) {
     EXPECT_EQ(View().beef->Object().LocalScale(), Vec3(0));
 }
 
+TEST_F(Camp, TheHammerIsPutAwayOnlyWhenItsLastTargetIsBeaten) {
+    StartAt(GameViewController::SUPPER);
+    OpenPopup();
+    // A second piece of beef on the board, above the first.
+    SceneObject& second = ObjectAt("Beaten").Copy(ObjectAt("Beaten").Parent());
+    second.name = "BeatenToo";
+    second.Need<RectTransform>().SetAnchoredPosition({0, 320});
+    Find<CollisionTriggerTool>("BeefHammerTool").AddCollider(second.Need<Collider>(), SceneObject::Create("Tip"));
+
+    Rub("BeefHammerTool", {PlaceOf("Beaten")}, [] { return Find<Image>("Beaten").color.a == 1; });
+    Advance(2);
+    EXPECT_FALSE(ObjectAt("SaltTool").IsActive());
+    EXPECT_TRUE(Find<UIDrag>("BeefHammerTool").canDrag());
+    EXPECT_EQ(Find<Image>("BeatenToo").color.a, 0);
+
+    Rub("BeefHammerTool", {PlaceOf("BeatenToo")}, [] { return Find<Image>("BeatenToo").color.a == 1; });
+    AwaitTool("SaltTool");
+    EXPECT_EQ(TimesHeard("UI/Shiny"), 2);
+}
+
 TEST_F(Camp, TwoFingersOnTheBeefOpenOnePopupAndClosingItEarlyStartsOver) {
     StartAt(GameViewController::SUPPER);
     View().OnBeefClick(ObjectAt("BeefTool"));

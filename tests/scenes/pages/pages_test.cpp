@@ -104,6 +104,22 @@ TEST_F(PagesTest, TheMarkerWalksBackPastEveryStop) {
     EXPECT_EQ(Settings::GetInt("CurrentLv"), 2);
 }
 
+TEST_F(PagesTest, OnlyStopsTwoToSixHaveScenesOfTheirOwn) {
+    // A seventh stop, as a map with one more than the game has would give, leads to the first level.
+    const std::pair<const char*, const char*> cases[] = {{"L6", "Level6"}, {"L7", "Level1"}};
+    for (const auto& [stop, scene] : cases) {
+        SCOPED_TRACE(stop);
+        Restart();
+        SetProgress(6, 6);
+        Open("MapPage", 3);
+        SceneObject& seventh = ObjectAt("L6").Copy(&ObjectAt("Stops"));
+        seventh.name = "L7";
+        seventh.SetLocalPosition(Vec3(-1.69f, 3.6f, 0));
+        Tap(ObjectAt(stop));
+        AwaitLeavingFor(scene);
+    }
+}
+
 TEST_F(PagesTest, OnlyOpenStopsAnswerAndANewOneOpensInTheIntro) {
     SetProgress(3, 4);
     (*BasePageManager::sharedData)["UnlockedMap"] = 4;
