@@ -102,5 +102,13 @@ TEST_F(WidgetButtonTest, ASpriteBouncesBackToItsOwnScaleAndNotThroughTheUi) {
     EXPECT_EQ(icon.LocalScale(), Vec3(2, 2, 1));
 }
 
+TEST_F(WidgetButtonTest, ASpriteWithNoCameraToSeeItTakesNoTaps) {
+    LoadScene("- {name: Icon, scale: 2, BoxCollider: {}, MoreGameAnim: {}}");
+    Tap(ScreenPoint{384, 512});
+    Advance(0.2);
+    EXPECT_EQ(ObjectAt("Icon").LocalScale().x, 2);
+    diary.Expect({});
+}
+
 }  // namespace
 }  // namespace corallune
