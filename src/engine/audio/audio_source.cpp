@@ -14,6 +14,18 @@ constexpr float TAIL = 0.05f;
 WorldStatic<float> listenerVolume(1.f);
 WorldStatic<Event<const AudioClip&>> onSoundStarted;
 
+/// Null without a device. A file that can't be played is logged once, and its clip only keeps time from then on.
+std::shared_ptr<AudioDevice::Voice> StartVoice(AudioClip& clip, float position, float volume, bool loop) {
+    AudioDevice* device = AudioDevice::Current();
+    if (!device || clip.path.empty()) return nullptr;
+    try {
+        return device->Start(clip.path, position, volume, loop);
+    } catch (const std::runtime_error& error) {
+        Log::Error("Can't play {}: {}", std::exchange(clip.path, {}), error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(AudioSource);
@@ -57,6 +69,7 @@ void AudioSource::PlayDelayed(float seconds) {
 }
 
 void AudioSource::Pause() {
+    HushShots();
     if (!IsPlaying()) return;
     m_pausedAt = Position();
     m_state = State::Paused;
@@ -64,10 +77,17 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::Stop() {
+    HushShots();
     if (m_state == State::Sounding && !loop && Elapsed() > m_playing->length - TAIL) m_voice = nullptr;
     Hush();
     m_state = State::Stopped;
     m_playing = nullptr;
+}
+
+void AudioSource::PlayOneShot(const Asset<AudioClip>& shot, float volumeScale) {
+    if (!shot || !IsEnabled() || !Object().IsActive()) return;
+    m_shots.push_back({shot, Time::RealNow(), volumeScale, StartVoice(*shot, 0, volume * volumeScale, false)});
+    (*onSoundStarted)(*Asset<AudioClip>(shot));
 }
 
 bool AudioSource::IsPlaying() const {
@@ -89,6 +109,10 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::LateUpdate() {
+    std::erase_if(m_shots, [](const Shot& shot) { return Time::RealNow() - shot.origin >= shot.clip->length; });
+    for (const Shot& shot : m_shots) {
+        if (shot.voice) AudioDevice::Adjust(*shot.voice, volume * shot.volumeScale, false);
+    }
     if (m_state == State::Stopped || m_state == State::Paused) return;
     if (m_state == State::Waiting && m_playing == clip && Elapsed() >= 0) {
         m_origin = Time::RealNow();
@@ -112,18 +136,18 @@ void AudioSource::StartAt(float position) {
 void AudioSource::Sound() {
     m_state = State::Sounding;
     const float position = Elapsed();
-    if (AudioDevice* device = AudioDevice::Current(); device && !clip->path.empty()) {
-        try {
-            m_voice = device->Start(clip->path, position, volume, loop);
-        } catch (const std::runtime_error& error) {
-            Log::Error("Can't play {}: {}", std::exchange(clip->path, {}), error.what());
-        }
-    }
+    m_voice = StartVoice(*clip, position, volume, loop);
     if (position == 0) (*onSoundStarted)(*Asset<AudioClip>(clip));
 }
 
 void AudioSource::Hush() {
     if (m_voice) AudioDevice::Silence(*std::exchange(m_voice, nullptr));
+}
+
+void AudioSource::HushShots() {
+    for (const Shot& shot : std::exchange(m_shots, {})) {
+        if (shot.voice && Time::RealNow() - shot.origin <= shot.clip->length - TAIL) AudioDevice::Silence(*shot.voice);
+    }
 }
 
 float AudioSource::Elapsed() const {

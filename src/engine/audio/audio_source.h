@@ -30,7 +30,7 @@ Event<const AudioClip&>& OnSoundStarted();
 }  // namespace AudioListener
 
 /// Plays a clip. It keeps real time on the world's clock, so it goes on at time scale 0 and behaves the same with
-/// and without an audio device. Disabling or destroying it stops it.
+/// and without an audio device. Disabling or destroying it stops it, its shots included.
 class AudioSource : public Component {
 public:
     /// Changing it stops what is playing.
@@ -45,8 +45,12 @@ public:
     /// Goes on from a pause; otherwise starts from the beginning.
     void Play();
     void PlayDelayed(float seconds);
+    /// Pausing ends the shots, which can't be taken up again.
     void Pause();
     void Stop();
+    /// Plays `shot` once from its beginning at `volume` times `volumeScale`, beside whatever else the source plays: it
+    /// leaves `clip` alone and cuts off no earlier shot.
+    void PlayOneShot(const Asset<AudioClip>& shot, float volumeScale = 1);
 
     /// Also while it waits out a delay, but not while paused.
     bool IsPlaying() const;
@@ -60,10 +64,18 @@ protected:
 private:
     enum class State { Stopped, Waiting, Sounding, Paused };
 
+    struct Shot {
+        Asset<AudioClip> clip;
+        double origin;
+        float volumeScale;
+        std::shared_ptr<AudioDevice::Voice> voice;
+    };
+
     void LateUpdate() override;
     void StartAt(float position);
     void Sound();
     void Hush();
+    void HushShots();
     float Elapsed() const;
 
     State m_state = State::Stopped;
@@ -72,6 +84,7 @@ private:
     double m_origin = 0;
     float m_pausedAt = 0;
     std::shared_ptr<AudioDevice::Voice> m_voice;
+    std::vector<Shot> m_shots;
 };
 
 }  // namespace corallune

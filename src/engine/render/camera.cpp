@@ -2,6 +2,7 @@
 
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 
 namespace corallune {
@@ -27,6 +28,10 @@ Ref<Camera> Camera::Main() {
 Rect Camera::View() const {
     const Vec2 pixels = PixelExtent();
     return Rect::Around(Object().Position(), pixels * (height / pixels.y));
+}
+
+Rect Camera::ViewOf(const Camera* camera) {
+    return camera ? camera->View() : Rect::Around({0, 0}, Screen::Size() / Sprite::PIXELS_PER_UNIT);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const {

@@ -28,6 +28,8 @@ public:
 
     /// The part of the world that it shows.
     Rect View() const;
+    /// What `camera` shows, or with none the screen at 100 pixels to a unit around the origin, as a canvas sees it.
+    static Rect ViewOf(const Camera* camera);
     /// Only x and y are converted; there is no depth to recover.
     Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;

@@ -16,10 +16,6 @@ namespace {
 /// Until a scene's camera has woken, canvases lie where the usual one will want them.
 constexpr float USUAL_CAMERA_Z = -10;
 
-Rect ViewOf(const Camera* camera) {
-    return camera ? camera->View() : Rect::Around({0, 0}, Screen::Size() / Sprite::PIXELS_PER_UNIT);
-}
-
 }  // namespace
 
 void CanvasScaler::Describe(Type<CanvasScaler>& type) {
@@ -45,7 +41,7 @@ Camera* Canvas::ViewCamera() const {
 }
 
 Vec2 Canvas::ScreenToWorld(const Canvas* canvas, Vec2 screenPoint) {
-    const Rect view = ViewOf(canvas ? canvas->ViewCamera() : Camera::Main().Get());
+    const Rect view = Camera::ViewOf(canvas ? canvas->ViewCamera() : Camera::Main().Get());
     return view.Min() + screenPoint / Screen::Size() * view.Size();
 }
 
@@ -63,7 +59,7 @@ void Canvas::OnLoaded() {
 void Canvas::FitToCamera() {
     if (!IsRoot()) return;
     const Camera* through = ViewCamera();
-    const Rect view = ViewOf(through);
+    const Rect view = Camera::ViewOf(through);
     const CanvasScaler* scaler = Get<CanvasScaler>();
     const float height = scaler ? scaler->referenceHeight : Screen::HEIGHT;
 

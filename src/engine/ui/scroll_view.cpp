@@ -65,6 +65,14 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     StopMovement();
 }
 
+void ScrollView::SetNormalizedAxis(int axis, float position) {
+    const Rect range = Range();
+    Vec2 to = content->AnchoredPosition();
+    to[axis] = range.Max()[axis] - position * range.Size()[axis];
+    MoveContent(to);
+    m_velocity[axis] = 0;
+}
+
 void ScrollView::MoveContent(Vec2 position) {
     const Vec2 now = content->AnchoredPosition();
     const Vec2 next{horizontal ? position.x : now.x, vertical ? position.y : now.y};

@@ -26,6 +26,8 @@ public:
     /// (0, 0) shows the content's bottom left and (1, 1) its top right. It is not clamped.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
+    /// Along x for `axis` 0 and y for 1; the other axis keeps its place and its speed.
+    void SetNormalizedAxis(int axis, float position);
     void StopMovement() { m_velocity = {0, 0}; }
 
     void OnDragPossible(PointerEvent&) override { StopMovement(); }

@@ -8,6 +8,13 @@ namespace {
 // Their addresses stand for the properties.
 const char SIZE = 0, SCROLL = 0, TYPING = 0;
 
+Tween ScrollAlong(Ref<ScrollView> view, int axis, float to, float seconds) {
+    return TweenProperty(
+        view, [view, axis] { return view->NormalizedPosition()[axis]; },
+        [view, axis](float at) { view->SetNormalizedAxis(axis, at); }, to, seconds,
+        {&SCROLL, axis == 0 ? AXIS_X : AXIS_Y});
+}
+
 class Typing : public TweenTrack {
 public:
     Typing(Text* text, std::string words) : m_text(text), m_words(std::move(words)) {}
@@ -64,7 +71,15 @@ Tween FillTo(Ref<Image> image, float amount, float seconds) {
 Tween ScrollTo(Ref<ScrollView> view, Vec2 to, float seconds) {
     return TweenProperty(
         view, [view] { return view->NormalizedPosition(); }, [view](Vec2 at) { view->SetNormalizedPosition(at); }, to,
-        seconds, {&SCROLL});
+        seconds, {&SCROLL, AXES_XY});
+}
+
+Tween ScrollToX(Ref<ScrollView> view, float to, float seconds) {
+    return ScrollAlong(view, 0, to, seconds);
+}
+
+Tween ScrollToY(Ref<ScrollView> view, float to, float seconds) {
+    return ScrollAlong(view, 1, to, seconds);
 }
 
 Tween TypeText(Ref<Text> text, std::string words, float seconds) {

@@ -98,10 +98,11 @@ protected:
 
     void StartReturn(DragBackEffect effect, float during);
     virtual void GoHome(DragBackEffect effect, float during) = 0;
-    /// Puts the target at its home position and in its old order, at once or by a tween.
+    /// Puts the target back at its home position at once, or by a tween in `GlideHome`.
     virtual void JumpHome() = 0;
     virtual Tween GlideHome(float during) = 0;
     virtual Tween FadeAway(float during) = 0;
+    /// When a return has ended, which for a tweened one is when its tween ends.
     virtual void OnReturned(DragBackEffect effect) = 0;
 
     /// Where releases and returns go back to.

@@ -129,7 +129,6 @@ void UIDrag::GoHome(DragBackEffect effect, float during) {
 void UIDrag::JumpHome() {
     Target().SetParent(m_parent);
     Target().SetLocalPosition(m_home.position);
-    Target().SetSiblingIndex(*m_cacheIndex);
 }
 
 Tween UIDrag::GlideHome(float during) {
@@ -144,7 +143,10 @@ Tween UIDrag::FadeAway(float during) {
 }
 
 void UIDrag::OnReturned(DragBackEffect effect) {
-    if (effect == DragBackEffect::TweenPosition) Target().SetSiblingIndex(*m_cacheIndex);
+    // Only once it is home: a tweened return stays in front of its siblings until then.
+    using enum DragBackEffect;
+    if (effect != ScaleDestroy && effect != FadeOutDestroy && effect != Destroy)
+        Target().SetSiblingIndex(*m_cacheIndex);
     // Taken first: a listener that starts the next return may add the listener for that one.
     const Event<UIDrag&> once = std::exchange(OnTweenOverActionOnce, {});
     OnTweenOverAction(*this);

@@ -68,6 +68,8 @@ void CollisionTriggerTool::OnToolHover(const Hits& hits) {
 }
 
 void CollisionTriggerTool::OnToolHoverOut() {
+    // The drag may go on after the tool is disabled, but its reports end with the drag end that disabling runs.
+    if (!IsEnabled()) return;
     onHoverOutCollisionsEvt();
     SetPlaying(hoverParticle, false);
 }

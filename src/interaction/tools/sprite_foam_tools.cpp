@@ -68,6 +68,7 @@ void SpriteFoamCleanTool::OnDragAction() {
     OnEndDragAction();
     Drag().BackPosition();
     if (auto* collider = Get<Collider>()) collider->Destroy();
+    ToolEffects::SetShown(tips, false);
 }
 
 void SpriteFoamCleanTool::OnTweenBackAction() {

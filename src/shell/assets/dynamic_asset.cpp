@@ -51,7 +51,7 @@ void DynamicAsset::Init(std::vector<Ref<DynamicAsset>> components, Callback<> on
     ResManager::Records records;
     std::set<std::string> urls;
     for (const Ref<DynamicAsset>& component : components) {
-        if (urls.insert(component->_url).second) records.push_back(RecordFor(component->_url, true));
+        if (component && urls.insert(component->_url).second) records.push_back(RecordFor(component->_url, true));
     }
     const auto showAll = [=](const ResManager::Records&) {
         for (DynamicAsset* component : components) {

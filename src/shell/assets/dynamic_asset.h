@@ -33,8 +33,8 @@ public:
     static void Describe(Type<DynamicAsset>& type);
     /// What a UI image shows in place of no picture.
     static Asset<Sprite> transparentSprite();
-    /// Loads the pictures of all `components` and shows them together. `onInited` never comes if one of them fails, or
-    /// if there are none.
+    /// Loads the pictures of all `components` and shows them together, passing over those that are gone. `onInited`
+    /// never comes if one of the pictures fails, or if there are none.
     static void Init(std::vector<Ref<DynamicAsset>> components, Callback<> onInited, Callback<float> onProgress = {});
 
     /// Setting another value shows that picture; an empty one removes the picture.

@@ -75,8 +75,7 @@ void GamePageManager::PlayAudio(std::string_view path, bool addRandomCount) {
     const auto clip = LoadSound(path);
     if (!clip) return;
     if (!m_soundAudio) m_soundAudio = Object().Add<AudioSource>([](AudioSource& source) { source.playOnWake = false; });
-    m_soundAudio->clip = clip;
-    m_soundAudio->Play();
+    m_soundAudio->PlayOneShot(clip, 1);
 }
 
 void GamePageManager::StopSound() {

@@ -34,7 +34,7 @@ public:
     void PlayRandomSoundImmediately();
     /// Has the next `PlayRandomSound` play.
     void ResetSoundRandCount() { m_randCount = randCount; }
-    /// Plays on the page's own voice source, as the praise does.
+    /// Plays once on the page's own voice source, as the praise does, over any voice that still sounds there.
     void PlayAudio(std::string_view path, bool addRandomCount);
     void StopSound();
 

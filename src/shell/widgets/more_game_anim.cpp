@@ -21,7 +21,10 @@ public:
 private:
     void Update() override {
         if (Input::TouchCount() > 1 || !Input::PointerWentDown() || InputUtil::CheckMouseOnUI()) return;
-        const Collider* hit = Physics::TopAt(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
+        // With no main camera to see it through, nothing can touch it.
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Collider* hit = Physics::TopAt(camera->ScreenToWorld(Input::PointerPosition()));
         if (!hit || &hit->Object() != &Object()) return;
 
         PlaySound("UI/button_common");

@@ -5,14 +5,19 @@
 namespace corallune::Native2dScreenUtil {
 namespace {
 
+/// Without a main camera, the view that a canvas takes then.
+Rect View() {
+    return Camera::ViewOf(Camera::Main().Get());
+}
+
 Vec2 Extent() {
-    const Rect view = Camera::Main()->View();
+    const Rect view = View();
     return view.Size() - view.Center();
 }
 
 /// `x` and `y` run from -1 at one edge to 1 at the other.
 Vec2 PointAt(float x, float y) {
-    const Rect view = Camera::Main()->View();
+    const Rect view = View();
     return view.Center() + Vec2(x, y) * view.Size() / 2.f;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-/// The main camera's view in world units.
+/// The main camera's view in world units. Without one, the screen at 100 pixels to a unit around the origin.
 namespace corallune::Native2dScreenUtil {
 
 /// The view's size less the camera's position, so the true size only while the camera stands at the origin.

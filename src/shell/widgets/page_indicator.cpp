@@ -42,7 +42,9 @@ void PageIndicator::Build(int count) {
 
 void PageIndicator::ShowPage(int pageIndex) {
     m_prevPage = pageIndex;
-    for (int i = 0; i < std::ssize(m_dots); ++i) m_dots[i]->sprite = i == pageIndex ? selectedState : defaultState;
+    for (int i = 0; i < std::ssize(m_dots); ++i) {
+        if (m_dots[i]) m_dots[i]->sprite = i == pageIndex ? selectedState : defaultState;
+    }
 }
 
 void PageIndicator::OnDotTapped(int index) {

@@ -26,6 +26,7 @@ public:
 
     /// Replaces the dots; needs both sprites.
     void Build(int count);
+    /// Dots destroyed since they were built are passed over.
     void ShowPage(int pageIndex);
 
 private:

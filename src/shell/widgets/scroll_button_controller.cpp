@@ -25,12 +25,13 @@ void ScrollButtonController::Start() {
 void ScrollButtonController::OnClickBtn() {
     PlaySound("UI/button_common");
     if (!scrollRect || !scrollRect->IsEnabled()) return;
-    Vec2 position = scrollRect->NormalizedPosition();
-    float& share = direction == Direction::LeftBtn || direction == Direction::RightBtn ? position.x : position.y;
+    const bool across = direction == Direction::LeftBtn || direction == Direction::RightBtn;
+    const float share = across ? scrollRect->NormalizedPosition().x : scrollRect->NormalizedPosition().y;
     const bool lowers = direction == Direction::LeftBtn || direction == Direction::TopBtn;
     if (lowers ? share <= 0 : share >= 1) return;
-    share += lowers ? -0.1f : 0.1f;
-    ScrollTo(scrollRect, position, 0.4f);
+    // Only along its own axis: the finger may be moving the view along the other meanwhile.
+    const float to = share + (lowers ? -0.1f : 0.1f);
+    across ? ScrollToX(scrollRect, to, 0.4f) : ScrollToY(scrollRect, to, 0.4f);
 }
 
 }  // namespace corallune

@@ -1,11 +1,8 @@
-#include <cmath>
-#include <complex>
-#include <cstring>
-#include <filesystem>
-#include <thread>
+#include <algorithm>
 
 #include "engine/audio/audio_source.h"
 #include "engine/storage/files.h"
+#include "support/mix_recorder.h"
 #include "support/world_test.h"
 
 namespace corallune {
@@ -73,50 +70,16 @@ TEST_F(AudioTest, AMachineWithoutSoundIsNoFailure) {
 /// Plays through the real mixer into a file.
 class MixTest : public AudioTest {
 protected:
-    static constexpr int RATE = 44100;
+    static constexpr int RATE = MixRecorder::RATE;
 
-    MixTest() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", m_mixFile.c_str(), 1);
-        m_device.emplace();
-        unsetenv("SDL_AUDIODRIVER");
-    }
-
-    /// A sine at 0.2 of full scale.
     AudioSource& Tone(int hertz, float seconds, int rate, int channels) {
-        const std::string path = fmt::format("{}/{}.ogg", dataFolder.path, hertz);
-        const auto sox =
-            fmt::format("sox -r {} -c {} -n -C 8 '{}' synth {} sine {} vol 0.2", rate, channels, path, seconds, hertz);
-        EXPECT_EQ(std::system(sox.c_str()), 0);
-        return Source(path, seconds);
+        return Source(mixer.Tone(hertz, seconds, rate, channels), seconds);
     }
 
-    /// Waits for this much more of the mix, and gives the left channel of all of it.
-    std::vector<float> Record(double seconds) {
-        const auto size = [this] { return static_cast<double>(std::filesystem::file_size(m_mixFile)); };
-        for (const double end = size() + seconds * RATE * 4; size() < end;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        const std::string bytes = *Files::Read(m_mixFile);
-        std::vector<float> left;
-        for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-            int16_t sample;
-            std::memcpy(&sample, &bytes[at], sizeof sample);
-            left.push_back(sample / 32768.f);
-        }
-        return left;
-    }
+    std::vector<float> Record(double seconds) const { return mixer.Record(seconds); }
+    static double Amount(const std::vector<float>& mix, int hertz) { return MixRecorder::Amount(mix, hertz); }
 
-    /// A tone's amplitude times the seconds for which it sounds.
-    static double Amount(const std::vector<float>& mix, int hertz) {
-        std::complex<double> sum;
-        for (size_t i = 0; i < mix.size(); ++i) sum += std::polar(2.0, 2 * M_PI * hertz * i / RATE) * double{mix[i]};
-        return std::abs(sum) / RATE;
-    }
-
-private:
-    std::string m_mixFile = dataFolder.path + "/mix.raw";
-    std::optional<AudioDevice> m_device;
+    MixRecorder mixer{dataFolder.path};
 };
 
 TEST_F(MixTest, HoldsTheSoundsThatWerePlayedAtTheirVolumes) {
@@ -141,6 +104,30 @@ TEST_F(MixTest, ALoopHasNoGapAndEndsWhenStopped) {
     hum.Stop();
     const std::vector<float> mix = Record(0.3);
     EXPECT_GT(Amount(mix, 400), 0.2 * 0.4);
+    EXPECT_TRUE(std::all_of(mix.end() - RATE / 10, mix.end(), [](float sample) { return sample == 0; }));
+}
+
+TEST_F(MixTest, ShotsSoundBesideTheClipAndOneAnotherUntilTheSourceStops) {
+    ASSERT_TRUE(AudioDevice::Current());
+    AudioSource& source = Tone(400, 0.3f, 44100, 1);
+    const Asset<AudioClip> shot = Tone(1000, 0.2f, 44100, 1).clip, louder = Tone(2000, 0.2f, 44100, 1).clip;
+    const Asset<AudioClip> own = source.clip;
+    source.volume = 0.5f;
+    source.Play();
+    source.PlayOneShot(shot);
+    source.PlayOneShot(louder, 2);
+    EXPECT_EQ(source.clip, own);
+    EXPECT_TRUE(source.IsPlaying());
+    std::vector<float> mix = Record(0.5);
+    EXPECT_NEAR(Amount(mix, 400), 0.1 * 0.3, 0.003);
+    EXPECT_NEAR(Amount(mix, 1000), 0.1 * 0.2, 0.002);
+    EXPECT_NEAR(Amount(mix, 2000), 0.2 * 0.2, 0.004);
+
+    source.PlayOneShot(Tone(600, 5, 44100, 1).clip);
+    Record(0.2);
+    source.Stop();
+    mix = Record(0.3);
+    EXPECT_GT(Amount(mix, 600), 0.1 * 0.1);
     EXPECT_TRUE(std::all_of(mix.end() - RATE / 10, mix.end(), [](float sample) { return sample == 0; }));
 }
 

@@ -64,8 +64,9 @@ TEST_F(UIDragTest, FollowsWithAFadingLagAndStaysWhereItIsDropped) {
 struct Return {
     const char* effect;
     bool tweened, destroys;
-    /// Half-way through the return.
+    /// Half-way through the return. Back in the tray, it waits behind the other toy until it is home.
     float x, scale, alpha;
+    bool inTray = false;
 };
 
 class UIDragReturn : public UIDragTest, public testing::WithParamInterface<Return> {};
@@ -89,6 +90,8 @@ TEST_P(UIDragReturn, RunsItsCourse) {
         EXPECT_NEAR(toy->Position().x, expected.x, 0.1);
         EXPECT_NEAR(toy->LocalScale().x, expected.scale, 0.05);
         EXPECT_NEAR(toy->Get<CanvasGroup>() ? toy->Get<CanvasGroup>()->alpha : 1, expected.alpha, 0.05);
+        EXPECT_EQ(toy->Parent()->name, expected.inTray ? "Tray" : "Canvas");
+        EXPECT_EQ(toy->SiblingIndex(), expected.inTray ? 1 : toy->Parent()->ChildCount() - 1);
         Drag(*toy, {0, 4}, 3);
         Advance(0.6);
     }
@@ -105,8 +108,8 @@ TEST_P(UIDragReturn, RunsItsCourse) {
 
 INSTANTIATE_TEST_SUITE_P(Effects, UIDragReturn,
                          testing::Values(Return{"None", false, false}, Return{"Immediately", false, false},
-                                         Return{"TweenPosition", true, false, 0, 1.5f, 1},
-                                         Return{"TweenScale", true, false, -2, 0.5f, 1},
+                                         Return{"TweenPosition", true, false, 0, 1.5f, 1, true},
+                                         Return{"TweenScale", true, false, -2, 0.5f, 1, true},
                                          Return{"ScaleDestroy", true, true, 2, 1, 1},
                                          Return{"FadeOutDestroy", true, true, 2, 1, 0.5f},
                                          Return{"Destroy", false, true}),

@@ -139,7 +139,8 @@ TEST_F(FoamTest, TheSpriteTwinsFinishByThemselvesAndReportWhenHome) {
       position: [3, 1]
       BoxCollider: {}
       SpriteDrag: {backEffect: TweenPosition}
-      SpriteFoamCleanTool: {foamTool: Soap, maxY: 1})"));
+      SpriteFoamCleanTool: {foamTool: Soap, maxY: 1, tip: ./Tip, draggingTip: ./Trail}
+      children: [{name: Tip}, {name: Trail, active: false}])"));
     auto& soap = Find<SpriteFoamTool>("Soap");
     auto& shower = Find<SpriteFoamCleanTool>("Shower");
     float progress = 0;
@@ -157,7 +158,10 @@ TEST_F(FoamTest, TheSpriteTwinsFinishByThemselvesAndReportWhenHome) {
     Press(shower);
     MoveTo({3, 4}, 5);
     EXPECT_EQ(shower.Object().Position().y, 1);
+    EXPECT_TRUE(ObjectAt("Trail").IsActive());
+    ObjectAt("Tip").SetActive(true);  // As a hint that the scene shows again.
     MoveTo({-3, 4}, 60);
+    EXPECT_FALSE(ObjectAt("Tip").IsActive() || ObjectAt("Trail").IsActive());
     Release();
     Advance(0.6);
     EXPECT_EQ(progress, 1);

@@ -134,6 +134,20 @@ TEST_F(ToolTest, CanReportOncePerDrag) {
     }
 }
 
+TEST_F(ToolTest, FallsSilentWhenDisabledInTheMiddleOfADrag) {
+    tool->onHoverOutCollisionsEvt.Add(tool, Note("out"));
+    Press(home);
+    EXPECT_GT(TimesHeard("out"), 0);
+    Carry(bothStains);
+    EXPECT_GT(TimesHeard("hover"), 0);
+    Heard();
+
+    tool->SetEnabled(false);
+    EXPECT_THAT(Heard(), ElementsAre("end", "end"));
+    for (const Vec2& spot : {home, bothStains, home}) Carry(spot);
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(ToolTest, AHoverHandlerCanHoldItAndLetItGoAgain) {
     tool->onHoverCollisionsEvt.Add(tool, [&] { tool->SetDragEnable(false); });
     Press(home);

@@ -62,7 +62,10 @@ TEST_F(ChatAndTalk, SpeakersTakeTurnsOnEitherSide) {
                    }};
     Tap(*talk.btnNext);
     Advance(1);
-    log.Count("missing.png");
+    // A text picture that can't be read is passed over quietly: the bubble pops in without it.
+    EXPECT_EQ(log.Count("missing.png"), 0);
+    const Image& blank = Find<Image>("RightBubble/Words");
+    EXPECT_FALSE(blank.sprite || blank.IsEnabled());
     EXPECT_FALSE(talk.leftBg->Object().IsActive() || talk.rightIcon->Object().IsActive());
     EXPECT_EQ(talk.rightBg->Object().LocalScale(), Vec3(-1, 1, 1));
     EXPECT_FLOAT_EQ(talk.leftTxt->AnchoredPosition().x, -307);

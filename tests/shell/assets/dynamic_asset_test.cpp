@@ -102,6 +102,17 @@ TEST_F(DynamicAssetTest, AGroupLoadsEachUrlOnceAndOutlivesAMember) {
     EXPECT_TRUE(all[1]->asset() && all[2]->asset());
 }
 
+TEST_F(DynamicAssetTest, AGroupPassesOverAMemberThatIsAlreadyGone) {
+    LoadScene("- {name: Gone, DynamicAsset: {url: '" + tall + "'}}\n- {name: Picture, DynamicAsset: {url: '" + wide +
+              "'}}\n");
+    const std::vector<Ref<DynamicAsset>> members{Find<DynamicAsset>("Gone"), Find<DynamicAsset>("Picture")};
+    ObjectAt("Gone").DestroyNow();
+    DynamicAsset::Init(members, {&world, [&] { ++shown; }});
+    AwaitShown(1);
+    EXPECT_TRUE(members[1]->asset());
+    EXPECT_FALSE(ResManager::Instance().GetAsset(tall));
+}
+
 TEST_F(DynamicAssetTest, TheAidGivesEachArmatureAStreamedTexture) {
     LoadScene(STAGE + std::string(R"(
 - name: Layer

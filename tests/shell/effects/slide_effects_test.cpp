@@ -111,6 +111,14 @@ TEST_F(SlideTest, ASpriteRestsInsideAnEdgePulsesAndLeaves) {
     }
 }
 
+TEST_F(SlideTest, WithoutACameraASpriteRestsInsideTheScreensEdge) {
+    LoadScene("- {name: Panel, SpriteRenderer: {sprite: ui/disc}, AppearInOutScreen: {appearType: right}}");
+    Step();
+    Find<AppearInOutScreen>("Panel").show();
+    Advance(1);
+    ExpectAt({Screen::Width() / 200.f - 0.64f, 0});
+}
+
 TEST_F(SlideTest, AMoveDirectorCallsBackOnArriving) {
     Load<MoveDirector>("- {name: Panel, position: [0, 1], MoveDirector: {}}").Move(2, diary.Noting("there"));
     Advance(1);

@@ -11,6 +11,7 @@
 #include "shell/popups/dialogs.h"
 #include "shell/shell_fixture.h"
 #include "shell/widgets/input_util.h"
+#include "support/mix_recorder.h"
 
 namespace corallune {
 
@@ -198,6 +199,38 @@ TEST_F(PageTest, PraiseComesEveryThirdCallNeverTwiceAlikeAndCopesWithShortLists)
     page.SetSounds({});
     page.PlayRandomSoundImmediately();
     diary.Expect({{"a", 0}, {"a", 0}, {"b", 0}, {"a", 0}, {"b", 0}, {"a", 0}});
+}
+
+/// Hears the page's voices through the real mixer.
+class PageVoiceTest : public PageTest {
+protected:
+    void AddTone(const std::string& key, int hertz, float seconds) {
+        Resources::Add({"sound", key, mixer.Tone(hertz, seconds), {std::to_string(seconds)}});
+    }
+
+    MixRecorder mixer{dataFolder.path};
+};
+
+TEST_F(PageVoiceTest, APraiseSoundsOverTheOneBeforeAndStoppingEndsThemAll) {
+    ASSERT_TRUE(AudioDevice::Current());
+    AddTone("Vo/low", 400, 0.3f);
+    AddTone("Vo/high", 1000, 0.3f);
+    AddTone("Vo/shrill", 2000, 0.3f);
+    AddTone("Vo/long", 600, 5);
+    LoadScene(PageScene("sounds: [Vo/low, Vo/high]"));
+    auto& page = Find<DiaryPage>("Page");
+    page.PlayRandomSoundImmediately();
+    page.PlayRandomSoundImmediately();
+    page.PlayAudio("Vo/shrill", false);
+    std::vector<float> mix = mixer.Record(0.5);
+    for (const int hertz : {400, 1000, 2000}) EXPECT_NEAR(MixRecorder::Amount(mix, hertz), 0.2 * 0.3, 0.006) << hertz;
+
+    page.PlayAudio("Vo/long", false);
+    page.PlayAudio("Vo/shrill", false);
+    mixer.Record(0.1);
+    page.StopSound();
+    mix = mixer.Record(0.3);
+    EXPECT_TRUE(std::all_of(mix.end() - MixRecorder::RATE / 10, mix.end(), [](float sample) { return sample == 0; }));
 }
 
 }  // namespace

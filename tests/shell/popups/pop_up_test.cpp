@@ -101,6 +101,27 @@ TEST_F(PopUpTest, AStoryBoardClosesItselfWhenItsSoundIsOver) {
                   {"resume", 5.23}});
 }
 
+TEST_F(PopUpTest, AStoryBoardClosedByItsButtonEarlyClosesOnceAndHushesItsSound) {
+    AddSound("story", 9);
+    const auto popup =
+        Followed(StoryBoardPopup::ShowStoyBoard("comm/openBook.png", AddFile("words.png", Png(4, 2)), "story", 1.5f));
+    Advance(2.5);
+    ASSERT_TRUE(AudioManager::Instance().GetMusicByPath("story"));
+    Tap(ObjectAt("Close"));
+    EXPECT_FALSE(AudioManager::Instance().GetMusicByPath("story"));
+    // Its own close, due at 3.28, would fall while this one runs.
+    Advance(3);
+    diary.Expect({{"pause", 0},
+                  {"OnStart", 0.93},
+                  {"UI/pop_up_open", 0.98},
+                  {"OnShow", 1.78},
+                  {"story", 1.78},
+                  {"UI/pop_up_close", 3},
+                  {"OnClose", 3.95},
+                  {"resume", 3.95}});
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(PopUpTest, EachWayThroughTheInvitationToRateStoresItsChoice) {
     struct Case {
         std::vector<const char*> taps;

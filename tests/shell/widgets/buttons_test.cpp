@@ -65,6 +65,25 @@ TEST_F(WidgetButtonTest, ArrowsScrollByATenthUntilTheEnd) {
     }
 }
 
+TEST_F(WidgetButtonTest, AnArrowLeavesTheOtherAxisWhereTheFingerPutsIt) {
+    for (const auto& [direction, across] : {std::pair{"RightBtn", Vec2(0, 1)}, {"DownBtn", Vec2(1, 0)}}) {
+        LoadOnCanvas(
+            "{name: View, RectTransform: {size: 400}, ScrollView: {content: ./Content, ends: free, inertia: false}, "
+            "children: [{name: Content, RectTransform: {size: 1100}, Image: {}}]}, "
+            "{name: Arrow, position: [0, -450], Image: {}, ScrollButtonController: {scrollRect: View, direction: " +
+            std::string(direction) + "}}");
+        auto& view = Find<ScrollView>("View");
+        view.SetNormalizedPosition({0.5f, 0.5f});
+        Tap({0, -4.5f});
+        Drag(Vec2(0), across, 10);
+        Advance(0.5);
+        // The finger moved the content by 90 of the 700 units that it can scroll; the first 10 start the drag.
+        const Vec2 along = Vec2(1) - across;
+        EXPECT_NEAR(glm::dot(view.NormalizedPosition(), along), 0.6f, 1e-3f) << direction;
+        EXPECT_NEAR(glm::dot(view.NormalizedPosition(), across), 0.5f - 90.f / 700, 1e-3f) << direction;
+    }
+}
+
 TEST_F(WidgetButtonTest, ASpriteBouncesBackToItsOwnScaleAndNotThroughTheUi) {
     LoadOnCanvas("{name: Cover, position: [-60, 0], Image: {}}",
                  "- {name: Icon, scale: 2, BoxCollider: {}, MoreGameAnim: {}}");
@@ -81,6 +100,14 @@ TEST_F(WidgetButtonTest, ASpriteBouncesBackToItsOwnScaleAndNotThroughTheUi) {
     }
     Advance(0.3);
     EXPECT_EQ(icon.LocalScale(), Vec3(2, 2, 1));
+}
+
+TEST_F(WidgetButtonTest, ASpriteWithNoCameraToSeeItTakesNoTaps) {
+    LoadScene("- {name: Icon, scale: 2, BoxCollider: {}, MoreGameAnim: {}}");
+    Tap(ScreenPoint{384, 512});
+    Advance(0.2);
+    EXPECT_EQ(ObjectAt("Icon").LocalScale().x, 2);
+    diary.Expect({});
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST_F(HelpersTest, ScalesAndNamesAreFixedOnceTheSceneRuns) {
       scale: 2
       RootScale: {}
       NameHelper: {namePrefix: P, 开始更改: true}
-      children: [{name: A}, {name: B, Native2DLayerScaler: {referenceCanvas: /Canvas}}])");
+      children: [{name: A}, {name: B, scale: 3, Native2DLayerScaler: {referenceCanvas: /Canvas}}])");
     EXPECT_THAT(ObjectAt("Row").Scale(), IsAt(2, 2));
+    // From 3 to the canvas's scale, a hundredth, times 100.
     EXPECT_THAT(ObjectAt("Row/P2").LocalScale(), IsAt(1, 1));
     EXPECT_EQ(log.Count("更改完成"), 1);
 }

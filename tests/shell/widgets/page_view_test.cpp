@@ -105,5 +105,18 @@ TEST_F(PageViewTest, TheDotsShowThePageAndTurnToIt) {
     EXPECT_EQ(dots.Child(0).Need<Image>().sprite, dots.Need<PageIndicator>().defaultState);
 }
 
+TEST_F(PageViewTest, TheDotsThatAreLeftStillShowThePage) {
+    LoadPages(true);
+    view->Init();
+    Step();
+    const auto& indicator = Find<PageIndicator>("Dots");
+    const Image &first = indicator.Object().Child(0).Need<Image>(), &last = indicator.Object().Child(2).Need<Image>();
+    indicator.Object().Child(1).DestroyNow();
+    Tap(last.Object());
+    EXPECT_EQ(Shown(), "C");
+    EXPECT_EQ(last.sprite, indicator.selectedState);
+    EXPECT_EQ(first.sprite, indicator.defaultState);
+}
+
 }  // namespace
 }  // namespace corallune
