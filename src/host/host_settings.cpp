@@ -59,8 +59,9 @@ HostSettings HostSettings::Load(const std::string& path) {
                               {"video", Network(settings.videoNetwork)},
                               {"crossPromotion", Network(settings.crossPromotionNetwork)}})},
     });
-    const std::optional<std::string> text = Files::Read(path);
-    if (!text) throw std::runtime_error(path + ": cannot be read");
+    std::string why;
+    const std::optional<std::string> text = Files::Read(path, &why);
+    if (!text) throw std::runtime_error(path + ": cannot be read: " + why);
     read(Node::Parse(*text, path));
     settings.failingMethods.insert(failing.begin(), failing.end());
     return settings;

@@ -1,6 +1,7 @@
 #include "host/stand_in_host.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -143,6 +144,9 @@ TEST_F(StandInHostTest, RefusesAWrongHostFileWithItsLine) {
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(words)));
     };
     refusal("host.yaml: cannot be read");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    refusal("host.yaml: cannot be read: it is not a regular file");
+    std::filesystem::remove(path);
     for (const auto& [text, words] :
          {std::pair{"adIds:\n  baner: x", "host.yaml:2: unknown key \"baner\"; choose from banner"},
           {"\ndebugMode: perhaps", "host.yaml:2:"},
@@ -150,6 +154,21 @@ TEST_F(StandInHostTest, RefusesAWrongHostFileWithItsLine) {
         Files::Write(path, text);
         refusal(words);
     }
+}
+
+TEST_F(StandInHostTest, ReadsAHostFileOfManyKeysWholeAndStillFindsOneGivenTwice) {
+    constexpr int KEYS = 50'000;
+    const std::string path = dataFolder.path + "/host.yaml";
+    std::string text = "metaStrings:\n";
+    for (int key = 0; key < KEYS; ++key) text += fmt::format("  key{}: value {}\n", key, key);
+    Files::Write(path, text);
+    const HostSettings settings = HostSettings::Load(path);
+    EXPECT_EQ(settings.metaStrings.size(), KEYS);
+    EXPECT_EQ(settings.metaStrings.at("key49999"), "value 49999");
+
+    Files::Write(path, text + "  key7: again\n");
+    EXPECT_THAT([&] { HostSettings::Load(path); }, testing::ThrowsMessage<std::runtime_error>(
+                                                       testing::HasSubstr("host.yaml:50002: \"key7\" is given twice")));
 }
 
 }  // namespace

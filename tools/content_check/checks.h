@@ -26,6 +26,8 @@ void ForEachDocument(const char* kind, const std::function<void(const std::strin
 void CheckScenesAndTemplates();
 /// Loads every asset of the kinds that have asked for it.
 void CheckAssets();
+/// Decodes every picture and sound that the index lists, whole, as a player's device would.
+void CheckPicturesAndSounds();
 /// Sound keys, wherever they are written, and the template names in the code must be in the content.
 void CheckKeys(const std::vector<Literal>& literals);
 /// Every character in the code's literals, the scenes, templates, data and scripts must be in some font.

@@ -19,6 +19,7 @@ int main() {
         const std::vector<ContentCheck::Literal> literals = ContentCheck::ReadLiterals(SOURCE_FOLDER);
         ContentCheck::CheckScenesAndTemplates();
         ContentCheck::CheckAssets();
+        ContentCheck::CheckPicturesAndSounds();
         ContentCheck::CheckKeys(literals);
         ContentCheck::CheckCharacters(literals);
         ContentCheck::CheckTextsFit();

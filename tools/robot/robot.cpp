@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -15,6 +16,7 @@ namespace {
 /// Seconds without a new line, step or scene after which it counts as stuck, and the most that any run may take.
 constexpr double PATIENCE = 180, LONGEST_RUN = 6 * 3600;
 constexpr double LEVEL_SECONDS = 120;
+constexpr std::string_view TRANSIT_SCENE = "LoadingPage";
 
 std::vector<const Player*>& Players() {
     static std::vector<const Player*> players;
@@ -48,6 +50,14 @@ Robot::Robot(const RobotOptions& options)
 bool Robot::Play() {
     Launch();
     while (!IsFinished()) {
+        if (!m_refused.empty()) {
+            const bool back = WaitUntil([] { return !Loading::current; });
+            fmt::print("{} can't be loaded; the game {} {}\n", m_refused,
+                       back ? "went back to" : "is stuck on its way to", Scenes::ActiveName());
+            if (back) Wait(3);  // The page comes in after the overlay has gone.
+            if (back && !m_options.shotsFolder.empty()) SaveShot(m_options.shotsFolder, "back-from-" + m_refused);
+            return false;
+        }
         if (Time::RealNow() - m_lastProgress > PATIENCE || Time::RealNow() > LONGEST_RUN) {
             fmt::print("stuck in {} at {:.0f} s\n", Scenes::ActiveName(), Time::RealNow());
             SaveShot(
@@ -91,12 +101,24 @@ void Robot::RunFrame() {
     m_game.Frame();  // A request to quit is recorded and not carried out.
     if (m_timing) m_timing->EndFrame();
 
-    if (m_level && UnlockManager::instance().GetLvCompleteCount() > m_countAtEntry)
-        m_completed.insert(std::exchange(m_level, 0));
+    if (m_level && LevelIsOver()) m_completed.insert(std::exchange(m_level, 0));
+    if (Loading::current && Loading::current != m_watched) {
+        m_watched = Loading::current;
+        m_watched->OnLoading.Add(&World::Current(), [this](Loading& loading) { m_target = loading.nextScene; });
+    }
     if (m_inMove && m_monkey.IsDue()) throw Interrupted();
 }
 
+bool Robot::LevelIsOver() const {
+    if (m_countAtEntry < UnlockManager::MOST_LEVELS_FINISHED)
+        return UnlockManager::instance().GetLvCompleteCount() > m_countAtEntry;
+    // The count can grow no more: a finished level is seen as it hands the child back to the map.
+    return Loading::current && Loading::current->nextScene == "MapPage";
+}
+
 void Robot::EnterScene(const std::string& name) {
+    if (name != TRANSIT_SCENE && !m_target.empty() && Lowercase(name) != Lowercase(m_target)) m_refused = m_target;
+    if (name != TRANSIT_SCENE) m_target.clear();
     m_notes.clear();
     m_lastProgress = Time::RealNow();
     m_level = name.starts_with("Level") ? name.back() - '0' : 0;

@@ -6,6 +6,7 @@
 #include "hand.h"
 #include "monkey.h"
 #include "options.h"
+#include "shell/pages/loading.h"
 #include "timing.h"
 
 namespace corallune {
@@ -50,6 +51,7 @@ private:
     void RunFrame();
     void Launch();
     void EnterScene(const std::string& name);
+    bool LevelIsOver() const;
     void MakeMove();
     bool IsFinished();
     void SaveShot(const std::string& folder, const std::string& what);
@@ -64,6 +66,9 @@ private:
     std::set<int> m_completed;
     /// The level that is on the screen, and the count of completed levels when it came.
     int m_level = 0, m_countAtEntry = 0;
+    /// The scene that the overlay set out to load, and one that was refused.
+    std::string m_target, m_refused;
+    Ref<Loading> m_watched;
     double m_lastProgress = 0;
     int m_shotCount = 0;
     bool m_inMove = false;

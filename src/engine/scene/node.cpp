@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/core/strings.h"
 
@@ -60,6 +61,8 @@ private:
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> key;
+        /// A map's keys so far, so that a long map is read in linear time.
+        std::unordered_set<std::string> keys;
     };
 
     Node Make(Node::Kind kind, const YAML::Mark& mark) const {
@@ -91,7 +94,7 @@ private:
         }
         Unfinished& parent = m_open.back();
         if (parent.node.IsMap() && !parent.key) {
-            if (parent.node.Find(node.Text())) node.Fail(fmt::format("\"{}\" is given twice", node.scalar));
+            if (!parent.keys.insert(node.Text()).second) node.Fail(fmt::format("\"{}\" is given twice", node.scalar));
             parent.key = std::move(node);
             return;
         }

@@ -53,10 +53,16 @@ public:
             m_builder.BuildScene(m_parsed->root);
             m_built = true;
         } catch (const ContentError& error) {
-            Log::Error("The scene \"{}\" is refused:\n{}", m_name, error.what());
+            // One line for the player's log: the first reason names the file; the content check lists them all.
+            const std::vector<std::string> reasons = Split(Trim(error.what()), '\n');
+            const std::string more = reasons.size() > 1 ? fmt::format(" (and {} more)", reasons.size() - 1) : "";
+            Log::Error("The scene \"{}\" is refused: {}{}", m_name, reasons.front(), more);
         }
+        *m_refused = !m_built;
         return m_built;
     }
+
+    std::shared_ptr<const bool> Refusal() const { return m_refused; }
 
     void SwapIn() {
         World::Get<Hierarchy>().DestroyScene();
@@ -76,6 +82,7 @@ private:
     Job m_parsing;
     Builder m_builder;
     bool m_built = false;
+    std::shared_ptr<bool> m_refused = std::make_shared<bool>(false);
 };
 
 struct Arrivals : Tracked {
@@ -103,7 +110,8 @@ bool Load(std::string_view name) {
 }
 
 SceneLoad LoadOverFrames(std::string_view name) {
-    return World::Get<Arrivals>().queue.emplace_back(std::make_unique<Arrival>(name)).get();
+    Arrival& arrival = *World::Get<Arrivals>().queue.emplace_back(std::make_unique<Arrival>(name));
+    return {arrival, arrival.Refusal()};
 }
 
 const std::string& ActiveName() {

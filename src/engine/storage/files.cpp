@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,15 +43,37 @@ void SyncFolder(const std::string& path) {
     close(folder);
 }
 
+/// With `whole`, a file of more than `most` bytes gives nothing.
+std::optional<std::string> ReadUpTo(const std::string& path, Sint64 most, bool whole, std::string* why) {
+    const auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    // Opening a pipe waits for a writer, so it is refused before that; a file that the file system doesn't know
+    // may still be inside the package.
+    std::error_code unknown;
+    const std::filesystem::file_type type = std::filesystem::status(path, unknown).type();
+    if (!unknown && type != std::filesystem::file_type::regular) return fail("it is not a regular file");
+    const auto file = Open(path);
+    if (!file) return fail(SDL_GetError());
+    const Sint64 size = SDL_RWsize(file.get());
+    if (size < 0) return fail(SDL_GetError());
+    if (whole && size > most) return fail(fmt::format("it is larger than {} MiB", most >> 20));
+    std::string bytes(std::min(size, most), '\0');
+    if (!bytes.empty() && SDL_RWread(file.get(), bytes.data(), bytes.size(), 1) != 1) {
+        return fail("it ends before its stated size");
+    }
+    return bytes;
+}
+
 }  // namespace
 
-std::optional<std::string> Read(const std::string& path) {
-    const auto file = Open(path);
-    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
-    if (size < 0 || size > LARGEST_FILE) return {};
-    std::string bytes(size, '\0');
-    if (size > 0 && SDL_RWread(file.get(), bytes.data(), bytes.size(), 1) != 1) return {};
-    return bytes;
+std::optional<std::string> Read(const std::string& path, std::string* why) {
+    return ReadUpTo(path, LARGEST_FILE, true, why);
+}
+
+std::optional<std::string> ReadHead(const std::string& path, std::size_t most, std::string* why) {
+    return ReadUpTo(path, static_cast<Sint64>(std::min<std::size_t>(most, LARGEST_FILE)), false, why);
 }
 
 bool Exists(const std::string& path) {

@@ -8,8 +8,11 @@
 namespace corallune::Files {
 
 /// Through the platform's file layer, so that it also reaches inside a phone's package. Nothing when the file is
-/// missing, unreadable or absurdly large.
-std::optional<std::string> Read(const std::string& path);
+/// missing, unreadable or absurdly large, or is no regular file: a pipe or a device could keep the reader waiting
+/// for ever. `why` gets the reason.
+std::optional<std::string> Read(const std::string& path, std::string* why = nullptr);
+/// The same, but a larger file gives its first `most` bytes.
+std::optional<std::string> ReadHead(const std::string& path, std::size_t most, std::string* why = nullptr);
 bool Exists(const std::string& path);
 
 /// Atomic and durable: a kill at any moment leaves the old file or the new. Makes the folders on the way.

@@ -1,6 +1,11 @@
 #include "engine/storage/settings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -19,22 +24,50 @@ bool IsKey(std::string_view key) {
     });
 }
 
+/// The whole number at the start of `text`, and whether anything but blanks follows it. One too large for an `int`
+/// is the largest, or the smallest, that there is.
+std::optional<std::pair<int, bool>> LeadingInt(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end == text.data()) return {};
+    const bool negative = text.starts_with('-');
+    if (error == std::errc::result_out_of_range) value = negative ? LLONG_MIN : LLONG_MAX;
+    const long long clamped =
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const bool exact = clamped == value && error == std::errc() && end == text.data() + text.size();
+    return std::pair{static_cast<int>(clamped), !exact};
+}
+
 class Store : public Tracked {
 public:
     std::map<std::string, int, std::less<>> values;
 
     Store() : m_path(Files::DataFolder() + "/settings.txt") {
-        const std::optional<std::string> text = Files::Read(m_path);
-        if (text ? Parse(*text) : !Files::Exists(m_path)) return;
+        std::string why;
+        std::optional<std::string> text = Files::ReadHead(m_path, LARGEST_FILE + 1, &why);
+        if (!text) {
+            if (!Files::Exists(m_path)) return;
+            // Whatever it is, it may be the player's progress: it is neither moved nor written over.
+            Log::Warning("{} can't be read ({}); play goes on from the defaults, and progress is not saved", m_path,
+                         why);
+            m_unreadable = true;
+            return;
+        }
+        const bool tooLarge = text->size() > LARGEST_FILE;
+        std::string_view readable = *text;
+        // A line cut off at the limit is left out, lest a number lose its last digits.
+        if (tooLarge) readable = readable.substr(0, readable.substr(0, LARGEST_FILE).rfind('\n') + 1);
+        if (Parse(readable) && !tooLarge) return;
 
         Log::Warning("{} is damaged; its readable lines are kept and the file is set aside as settings.txt.bad",
                      m_path);
-        // Copied rather than moved, so that there is no moment without the readable lines on disk.
-        const std::string aside = m_path + ".bad";
-        if (text ? Files::Write(aside, *text) : std::rename(m_path.c_str(), aside.c_str()) == 0) Save();
+        if (SetAside(*text)) Save();
     }
 
     bool Save() {
+        if (m_unreadable) return false;
         std::string text, why;
         for (const auto& [key, value] : values) text += fmt::format("{}={}\n", key, value);
         const bool saved = Files::Write(m_path, text, &why);
@@ -51,9 +84,10 @@ private:
             if (Trim(line).empty()) continue;
             const std::size_t equals = line.find('=');
             const std::string_view key = Trim(line.substr(0, equals));
-            const std::optional<int> value = equals == line.npos ? std::nullopt : ParseInt(line.substr(equals + 1));
+            const auto value = equals == line.npos ? std::nullopt : LeadingInt(line.substr(equals + 1));
             if (value && IsKey(key)) {
-                values[std::string(key)] = *value;
+                values[std::string(key)] = value->first;
+                whole = whole && !value->second;
             } else {
                 whole = false;
             }
@@ -61,8 +95,17 @@ private:
         return whole;
     }
 
+    /// Keeps the file as it was, with no moment without its readable lines on disk: a second name for it, or else
+    /// a copy of what was read.
+    bool SetAside(const std::string& text) const {
+        const std::string aside = m_path + ".bad";
+        std::remove(aside.c_str());
+        return link(m_path.c_str(), aside.c_str()) == 0 || Files::Write(aside, text);
+    }
+
     std::string m_path;
     bool m_failing = false;
+    bool m_unreadable = false;
 };
 
 }  // namespace

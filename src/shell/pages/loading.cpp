@@ -56,6 +56,7 @@ void Loading::Remove() {
 }
 
 void Loading::Wake() {
+    m_cameFrom = Scenes::ActiveName();
     Object().KeepAcrossScenes();
     current = this;
     InputUtil::isOnUI = true;
@@ -103,6 +104,13 @@ Routine Loading::LoadNextScene() {
 
     OnLoading(*this);
     co_await LoadScene(nextScene);
+    // A scene that can't be read has said so in the log; the child goes back to the page they came from, which
+    // will take the overlay away, rather than wait here for ever.
+    if (m_ao.Refused() && !m_cameFrom.empty() && m_cameFrom != nextScene) {
+        nextScene = m_cameFrom;
+        co_await LoadScene(nextScene);
+    }
+    m_ao = {};
     FaceMainCamera();
     BlockSceneCanvas();
     co_await EndOfFrame();

@@ -59,6 +59,8 @@ private:
     void BlockSceneCanvas();
 
     SceneLoad m_ao;
+    /// The scene that asked for the change, to go back to when the next one is refused.
+    std::string m_cameFrom;
     Ref<SceneObject> m_canvasBlock;
     bool m_removing = false;
 };

@@ -1,7 +1,6 @@
 #include "shell/pages/unlock_manager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/storage/settings.h"
 
@@ -62,7 +61,7 @@ bool UnlockManager::GetRateused() const {
 
 void UnlockManager::SaveLvCompleteCount() {
     const int count = GetLvCompleteCount();
-    if (count < std::numeric_limits<int>::max()) Store(LEVELS_FINISHED, count + 1);
+    if (count < MOST_LEVELS_FINISHED) Store(LEVELS_FINISHED, count + 1);
 }
 
 int UnlockManager::GetLvCompleteCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/world_static.h"
@@ -12,6 +13,8 @@ public:
     static constexpr int FIRST_STOP = 1;
     /// The ending.
     static constexpr int LAST_STOP = 6;
+    /// The count of finished levels stops growing here.
+    static constexpr int MOST_LEVELS_FINISHED = std::numeric_limits<int>::max();
     /// The setting that holds 1 while the sound is on and 0 while it is off.
     static constexpr const char* AUDIO_SETTING = "audio";
 

@@ -1,5 +1,6 @@
 #include "engine/storage/settings.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -30,15 +31,47 @@ TEST_F(SettingsTest, SavedValuesSurviveARestart) {
     EXPECT_EQ(Settings::GetInt("unsaved", 7), 7);
 }
 
-TEST_F(SettingsTest, ADamagedFileIsSetAsideAndItsReadableLinesAreKept) {
-    const std::string damaged = "a=1\r\n\0\xff=3\nb=2x\nno sign\n=4\nc=99999999999\n d = -5\ne="s;
-    Files::Write(file, damaged);
-    EXPECT_EQ(Settings::GetInt("b", 8), 8);
-    EXPECT_EQ(Files::Read(file + ".bad"), damaged);
-    EXPECT_EQ(Files::Read(file), "a=1\nd=-5\n");
-    Restart();
-    EXPECT_EQ(Settings::GetInt("d"), -5);
-    EXPECT_EQ(log.Count("damaged"), 1);
+TEST_F(SettingsTest, OfADamagedFileWhatCanBeReadIsKeptAndOneThatCantBeReadIsLeftAlone) {
+    const std::string padding(Settings::LARGEST_FILE, '#');
+    const auto text = [&](std::string bytes) { return [&, bytes] { Files::Write(file, bytes); }; };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        /// What the file holds after a save, or nothing when it can't be read and so is not saved over.
+        std::optional<std::string> kept;
+    } cases[] = {
+        {"unreadable lines", text("a=1\r\n\0\xff=3\nno sign\n=4\n d = -5\ne=\n"s), "a=1\nd=-5\n"},
+        {"junk after a value", text("a=1\0\0\0\nb=2x\nc=3 # three\nd=4\0"s), "a=1\nb=2\nc=3\nd=4\n"},
+        {"numbers too large", text("a=99999999999\nb=-99999999999\nc=999\n"), "a=2147483647\nb=-2147483648\nc=999\n"},
+        {"too large a file", text("a=1\nb=2\n" + padding + "\nc=3\n"), "a=1\nb=2\n"},
+        {"a number cut at the limit", text("a=1\n" + padding.substr(9) + "\nb=12345\n"), "a=1\n"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, {}},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, {}},
+    };
+    int damaged = 0, unreadable = 0;
+    for (const auto& [what, make, kept] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        const auto type = std::filesystem::status(file).type();
+        const std::optional<std::string> before = Files::Read(file);
+        Restart();
+        Settings::SetInt("z", 0);
+        EXPECT_EQ(Settings::Save(), kept.has_value());
+        EXPECT_EQ(Settings::GetInt("z", 1), 0);
+        if (kept) {
+            EXPECT_EQ(Files::Read(file + ".bad"), before);
+            EXPECT_EQ(Files::Read(file), *kept + "z=0\n");
+            EXPECT_EQ(log.Count("is damaged"), ++damaged);
+        } else {
+            EXPECT_FALSE(Settings::Save());
+            EXPECT_EQ(std::filesystem::status(file).type(), type);
+            EXPECT_FALSE(std::filesystem::exists(file + ".bad"));
+            EXPECT_EQ(log.Count("can't be read (it is not a regular file)"), ++unreadable);
+            EXPECT_EQ(log.Count("can't be saved"), 0);
+        }
+        std::filesystem::remove(file);
+        std::filesystem::remove(file + ".bad");
+    }
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {

@@ -116,6 +116,30 @@ TEST_F(PageTest, WithNoTargetTheOverlayWaitsAndTheNextMayStartAsItGoes) {
     EXPECT_TRUE(InputUtil::CheckMouseOnUI());
 }
 
+TEST_F(PageTest, ASceneThatCantBeReadSendsThePlayerBackWithOneLineAndProgressKept) {
+    const std::string whole = PageScene("bgMusic: tune");
+    const std::string cut = dataFolder.path + "/Cut.yaml", gone = dataFolder.path + "/Gone.yaml";
+    Files::Write(cut, whole.substr(0, whole.size() / 2 + 9) + "\n- {name: Broken, DiaryPage: {bgMusic: [");
+    Resources::Add({"scene", "Cut", cut});
+    Resources::Add({"scene", "Gone", gone});
+    Resources::AddText("scene", "MapPage", PageScene(""));
+    ASSERT_TRUE(Scenes::Load("MapPage"));
+    UnlockManager::instance().SetMapLevel(3);
+    Step();
+
+    for (const std::string& file : {cut, gone}) {
+        SCOPED_TRACE(file);
+        diary.Clear();
+        Loading::Create(file == cut ? "Cut" : "Gone");
+        FinishTransition();
+        diary.Expect({{"Init", 4.65}, {"OnLoadingRemoved", 4.83}});
+        EXPECT_EQ(Scenes::ActiveName(), "MapPage");
+        EXPECT_EQ(log.Count(file), 1);
+        EXPECT_FALSE(InputUtil::CheckMouseOnUI());
+        EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 3);
+    }
+}
+
 TEST_F(PageTest, FiftyTransitionsLeaveNoMoreBehindThanTwo) {
     frameSeconds = 0.1;
     Resources::AddText("scene", "A", PageScene("bgMusic: tune, preLoadTextures: [{path: comm/openBook.png}]"));

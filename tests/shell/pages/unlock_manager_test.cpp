@@ -1,5 +1,6 @@
 #include "shell/pages/unlock_manager.h"
 
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "support/world_test.h"
 
@@ -40,6 +41,15 @@ TEST_F(UnlockManagerTest, StoredStopsOffTheMapAreReadAsTheNearest) {
         Settings::Save();
         EXPECT_EQ(AfterRestart(), std::tuple(stop, stop, 0, false)) << stored;
     }
+}
+
+TEST_F(UnlockManagerTest, ANumberTooLargeToStoreIsReadAsTheHighestAllowedAndTheCountStopsThere) {
+    Files::Write(dataFolder.path + "/settings.txt",
+                 "CurrentLv=99999999999\nUnlockMapLevel=999\nlv_complete_count=99999999999\n");
+    EXPECT_EQ(AfterRestart(), std::tuple(6, 6, UnlockManager::MOST_LEVELS_FINISHED, false));
+    store.SaveLvCompleteCount();
+    EXPECT_EQ(AfterRestart(), std::tuple(6, 6, UnlockManager::MOST_LEVELS_FINISHED, false));
+    EXPECT_EQ(log.Count("is damaged"), 1);
 }
 
 }  // namespace
