@@ -1,5 +1,10 @@
 #include "engine/interop/jni_backend.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/interop/interop.h"
 #include "platform/bridge/android_helper.h"
 #include "support/host_tour.h"
@@ -8,13 +13,15 @@
 namespace corallune {
 namespace {
 
-/// A process can make only one.
+/// A process can make only one. It is never destroyed, so it must write no file that only its end would remove: by
+/// default it keeps its counters in a file in the temporary folder.
 JavaVM& Machine() {
     static JavaVM* machine = [] {
         char check[] = "-Xcheck:jni";
+        char noCounters[] = "-XX:-UsePerfData";
         char classPath[] = "-Djava.class.path=" HOST_CLASSES;
-        JavaVMOption options[] = {{check}, {classPath}};
-        JavaVMInitArgs arguments{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+        JavaVMOption options[] = {{check}, {noCounters}, {classPath}};
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, JNI_FALSE};
         JavaVM* made = nullptr;
         void* env = nullptr;
         if (JNI_CreateJavaVM(&made, &env, &arguments) != JNI_OK) throw std::runtime_error("no Java machine");
@@ -96,6 +103,13 @@ TEST_F(JniBackendTest, ResultsKeepTheirValuesHoweverOftenTheyAreAskedFor) {
     EXPECT_EQ(ads.getTestDeviceId(), "") << "null";
     EXPECT_EQ(internal.densityScale(), 2.5f);
     EXPECT_EQ(internal.listAssetFiles(""), 7);
+}
+
+TEST_F(JniBackendTest, TheMachineLeavesNoFileInTheTemporaryFolder) {
+    // Where the machine would keep its counters, whatever TMPDIR says.
+    const std::filesystem::path counters =
+        std::filesystem::path("/tmp") / (std::string("hsperfdata_") + getpwuid(geteuid())->pw_name);
+    EXPECT_FALSE(std::filesystem::exists(counters / std::to_string(getpid())));
 }
 
 TEST_F(JniBackendTest, AFailureIsLoggedAndStopsOnlyThatCall) {

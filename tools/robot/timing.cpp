@@ -40,7 +40,8 @@ void Timing::EndFrame() {
     m_updates.push_back((m_drawStart - m_frameStart) * 1000);
     if (!m_overlayWasUp && !Loading::current && frame > m_longestInPlay) {
         m_longestInPlay = frame;
-        Log::Info("The longest frame so far: {:.1f} ms, {:.1f} of them before drawing", frame, m_updates.back());
+        Log::Info("The longest frame so far: {:.1f} ms, {:.1f} of them before drawing, in {} at {:.1f} s", frame,
+                  m_updates.back(), Scenes::ActiveName(), Time::Now());
     }
     m_mostDrawCalls = std::max(m_mostDrawCalls, World::Get<Drawing>().Counters().drawCalls);
 }

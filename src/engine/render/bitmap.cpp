@@ -84,22 +84,26 @@ std::uint8_t Channel(float value) {
 }  // namespace
 
 Bitmap Bitmap::Shrunk(int width, int height) const {
-    if (width > m_width || height > m_height || width < 1 || height < 1) {
+    return Shrink({m_width, m_height}, {width, height}, [this](int y) { return &m_pixels[y * m_width]; });
+}
+
+Bitmap Bitmap::Shrink(PixelSize from, PixelSize to, const RowSource& row) {
+    if (to.width > from.width || to.height > from.height || to.width < 1 || to.height < 1) {
         throw std::invalid_argument("a bitmap can only shrink");
     }
-    const Spans across(m_width, width), up(m_height, height);
-    Bitmap smaller(width, height);
+    const Spans across(from.width, to.width), up(from.height, to.height);
+    Bitmap smaller(to.width, to.height);
     // A source row falls into one smaller row or two, so the last one shrunk is kept for the next.
-    std::vector<float> shrunk(static_cast<std::size_t>(width) * SUMS), sums(shrunk.size());
+    std::vector<float> shrunk(static_cast<std::size_t>(to.width) * SUMS), sums(shrunk.size());
     int shrunkRow = -1;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < to.height; ++y) {
         std::fill(sums.begin(), sums.end(), 0.f);
         for (int share = up.ranges[y].first; share < up.ranges[y].second; ++share) {
             const auto [sourceY, weight] = up.shares[share];
-            if (std::exchange(shrunkRow, sourceY) != sourceY) ShrinkRow(&m_pixels[sourceY * m_width], across, shrunk);
+            if (std::exchange(shrunkRow, sourceY) != sourceY) ShrinkRow(row(sourceY), across, shrunk);
             for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += shrunk[i] * weight;
         }
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < to.width; ++x) {
             const float* sum = &sums[static_cast<std::size_t>(x) * SUMS];
             const bool clear = sum[3] < 0.5f;
             const float scale = clear ? 1 : 1 / sum[3];
@@ -109,6 +113,12 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
         }
     }
     return smaller;
+}
+
+void Bitmap::Flip() {
+    for (int y = 0; y < m_height / 2; ++y) {
+        std::swap_ranges(&At(0, y), &At(0, y) + m_width, &At(0, m_height - 1 - y));
+    }
 }
 
 bool Bitmap::Opaque() const {

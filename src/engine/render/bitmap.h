@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,8 +39,11 @@ public:
     /// The size that the head of a PNG or JPEG file states, without decoding it. A file of another kind, or one
     /// that is too large, is logged under `name` and gives nothing.
     static std::optional<PixelSize> Measure(std::string_view file, std::string_view name);
-    /// Decodes the bytes of a PNG or JPEG file. A failure is logged under `name`.
-    static std::optional<Bitmap> Decode(std::string_view file, std::string_view name);
+    /// Decodes the bytes of a PNG or JPEG file. A failure is logged under `name`. Given a smaller size, it shrinks
+    /// the picture as `Shrunk` does; a PNG file that is not interlaced is shrunk as its rows are read, and never held
+    /// at full size.
+    static std::optional<Bitmap> Decode(std::string_view file, std::string_view name,
+                                        std::optional<PixelSize> shrinkTo = {});
     /// The bytes of a file; empty after a logged failure.
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality) const;
@@ -58,6 +62,12 @@ public:
     /// A smaller copy, each pixel the average of the area that it covers, weighted by alpha so that clear pixels
     /// darken no edge. Where the whole area is clear, its colours are averaged as they are. Neither side may grow.
     Bitmap Shrunk(int width, int height) const;
+    /// The same, of a picture that is read a row at a time. Each row is asked for once, upwards from the bottom, and
+    /// need only last until the next is asked for.
+    using RowSource = std::function<const Pixel*(int y)>;
+    static Bitmap Shrink(PixelSize from, PixelSize to, const RowSource& row);
+    /// Turns it upside down.
+    void Flip();
     bool Opaque() const;
 
 private:

@@ -1,5 +1,7 @@
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -35,6 +37,82 @@ std::optional<StatedSize> JpegSize(std::string_view file) {
         if (startsFrame) return StatedSize{BigEndian(file.substr(at + 7, 2)), BigEndian(file.substr(at + 5, 2))};
         at += marker == 0xff ? 1 : 2 + BigEndian(file.substr(at + 2, 2));
     }
+    return {};
+}
+
+/// Reads a PNG file a row at a time, from the top, as straight RGBA.
+class PngRows {
+public:
+    explicit PngRows(std::string_view file) : m_file(file) {
+        m_png =
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngRows::Fail, [](png_structp, png_const_charp) {});
+        if (m_png) m_info = png_create_info_struct(m_png);
+    }
+    ~PngRows() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+
+    /// False for a file that is corrupt, or interlaced: its rows can't be had one by one.
+    bool ReadHead() {
+        if (!m_info || setjmp(png_jmpbuf(m_png))) return false;
+        png_set_read_fn(m_png, this, &PngRows::Supply);
+        png_read_info(m_png, m_info);
+        png_set_expand(m_png);
+        png_set_strip_16(m_png);
+        png_set_gray_to_rgb(m_png);
+        png_set_add_alpha(m_png, 0xff, PNG_FILLER_AFTER);
+        if (png_set_interlace_handling(m_png) != 1) return false;
+        png_read_update_info(m_png, m_info);
+        return png_get_rowbytes(m_png, m_info) == png_get_image_width(m_png, m_info) * sizeof(Pixel);
+    }
+    PixelSize Size() const {
+        return {static_cast<int>(png_get_image_width(m_png, m_info)),
+                static_cast<int>(png_get_image_height(m_png, m_info))};
+    }
+    bool ReadRow(Pixel* into) {
+        if (setjmp(png_jmpbuf(m_png))) return false;
+        png_read_row(m_png, reinterpret_cast<png_bytep>(into), nullptr);
+        return true;
+    }
+    const std::string& Problem() const { return m_problem; }
+
+private:
+    static void Fail(png_structp png, png_const_charp message) {
+        static_cast<PngRows*>(png_get_error_ptr(png))->m_problem = message;
+        png_longjmp(png, 1);
+    }
+    static void Supply(png_structp png, png_bytep into, png_size_t length) {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (length > self.m_file.size() - self.m_at) png_error(png, "the file ends early");
+        std::memcpy(into, self.m_file.data() + self.m_at, length);
+        self.m_at += length;
+    }
+
+    std::string_view m_file;
+    size_t m_at = 0;
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
+    std::string m_problem;
+};
+
+std::optional<Bitmap> DecodeRows(PngRows& png, std::string_view name, std::optional<PixelSize> shrinkTo) {
+    const PixelSize size = png.Size();
+    bool whole = true;
+    Bitmap bitmap;
+    if (!shrinkTo || *shrinkTo == size) {
+        bitmap = Bitmap(size.width, size.height);
+        for (int y = size.height - 1; y >= 0 && whole; --y) whole = png.ReadRow(&bitmap.At(0, y));
+    } else {
+        // The rows come from the top, so the picture is shrunk upside down, then turned.
+        std::vector<Pixel> row(size.width);
+        bitmap = Bitmap::Shrink(size, *shrinkTo, [&](int) {
+            whole = whole && png.ReadRow(row.data());
+            return row.data();
+        });
+        bitmap.Flip();
+    }
+    if (whole) return bitmap;
+    Log::Error("Picture {} is corrupt: {}", name, png.Problem());
     return {};
 }
 
@@ -88,8 +166,16 @@ std::optional<PixelSize> Bitmap::Measure(std::string_view file, std::string_view
     return PixelSize{static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view file, std::string_view name) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view file, std::string_view name, std::optional<PixelSize> shrinkTo) {
     if (!Measure(file, name)) return {};
+    if (PngSize(file)) {
+        PngRows png(file);
+        if (png.ReadHead()) return DecodeRows(png, name, shrinkTo);
+        if (!png.Problem().empty()) {
+            Log::Error("Picture {} is corrupt: {}", name, png.Problem());
+            return {};
+        }
+    }
     StartCodecs();
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -102,6 +188,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, std::string_view nam
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.Width() * sizeof(Pixel));
+    }
+    if (shrinkTo && *shrinkTo != PixelSize{bitmap.Width(), bitmap.Height()}) {
+        return bitmap.Shrunk(shrinkTo->width, shrinkTo->height);
     }
     return bitmap;
 }

@@ -53,15 +53,13 @@ struct Texture::Decoding {
 
     void Run() {
         try {
-            pixels = Bitmap::Decode(readFile(), name);
+            const std::string file = readFile();
+            const std::optional<PixelSize> measured = Bitmap::Measure(file, name);
+            if (!measured) return;
+            size = *measured;
+            const auto side = [&](int length) { return std::max(1, static_cast<int>(std::lround(length * detail))); };
+            pixels = Bitmap::Decode(file, name, PixelSize{side(size.width), side(size.height)});
             if (!pixels) return;
-            size = {pixels->Width(), pixels->Height()};
-            if (detail < 1) {
-                const auto side = [&](int length) {
-                    return std::max(1, static_cast<int>(std::lround(length * detail)));
-                };
-                pixels = pixels->Shrunk(side(size.width), side(size.height));
-            }
             opaque = pixels->Opaque();
         } catch (const std::exception& failure) {
             Log::Error("Picture {}: {}", name, failure.what());

@@ -24,6 +24,13 @@ TEST_F(TextureTest, PicturesSurviveBothFormatsUpright) {
     picture.At(1, 2) = {10, 20, 30, 40};
     const Bitmap fromPng = Bitmap::Decode(picture.EncodePng(), "png").value();
     EXPECT_TRUE(std::ranges::equal(fromPng.Pixels(), picture.Pixels()));
+
+    // Shrunk as they are read, they come out as they would shrunk afterwards: the JPEG is converted row by row.
+    picture.At(3, 20) = {200, 100, 0, 0};
+    for (const std::string& file : {picture.EncodeJpeg(90), picture.EncodePng()}) {
+        const Bitmap shrunk = Bitmap::Decode(file, "shrunk", PixelSize{20, 9}).value();
+        EXPECT_TRUE(std::ranges::equal(shrunk.Pixels(), Bitmap::Decode(file, "whole")->Shrunk(20, 9).Pixels()));
+    }
 }
 
 TEST_F(TextureTest, ABadPictureFailsAloneAndSaysWhy) {
