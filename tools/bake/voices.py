@@ -54,7 +54,7 @@ VOICES = {
     "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
                     Recipe("en_US-ljspeech-medium", pitch=4, formants=1)),
     "tamsek": Voice(_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15,
-                    Recipe("en_US-john-medium", pitch=8, formants=2, tempo=1.08)),
+                    Recipe("en_US-john-medium", length=1.04, pitch=7, formants=2, tempo=1.04)),
 }
 
 

@@ -21,7 +21,6 @@ import voices  # noqa: E402
 from audio import Clip  # noqa: E402
 from oven import Oven, default_cache  # noqa: E402
 from problems import BakeError, run  # noqa: E402
-from script_lines import read_scripts, read_voice_lists  # noqa: E402
 
 MODELS = "rhasspy/piper-voices"
 QUALITY = 3
@@ -29,7 +28,7 @@ QUALITY = 3
 
 def lines_of(content):
     oven = Oven(content, None, default_cache())
-    return oven, read_scripts(oven) + read_voice_lists(oven)
+    return oven, voices.spoken_lines(oven)
 
 
 def recording_of(content, line):
@@ -68,8 +67,16 @@ def speak(line, words, recipe, folder, scratch):
             "-T", recipe.tempo / faster, spoken, shifted)
         spoken = shifted
     clip = Clip.make(line.place, spoken, ["speed", faster, "highpass", 70, *recipe.effects, "rate", voices.RATE,
-                                          "silence", 1, 0.005, "-50d", "pad", 0.03], voices.RATE)
+                                          "silence", 1, 0.005, "-50d", "pad", 0.03,
+                                          # Gently, so that the peaks let every line reach the voices' level.
+                                          "norm", -3, "compand", "0.003,0.1", "6:-60,-60,-22,-22,0,-9", 0, -90, 0.005],
+                     voices.RATE)
     clip = clip.trimmed().through("pad", 0, 0.08)
+    gain = voices.LOUDNESS - clip.loudness()[0]
+    if gain > 0:
+        # Raised by `gain`, with a quick limiter that holds the few sharp peaks under the voices' limit.
+        knee = -3 - gain
+        clip = clip.through("compand", "0,0.05", f"-90,{-90 + gain:.2f},{knee:.2f},-3,0,-2.6", 0, -90, 0.003)
     return clip.louder(voices.LOUDNESS - clip.loudness()[0])
 
 

@@ -7,6 +7,8 @@ Needs transformers, torch and numpy in the Python that runs it, and downloads th
 """
 
 import argparse
+import hashlib
+import json
 import re
 import statistics
 import subprocess
@@ -22,10 +24,11 @@ sys.path.insert(0, str(PROJECT / "tools/bake"))
 import voices  # noqa: E402
 from audio import Clip  # noqa: E402
 from oven import Oven, default_cache  # noqa: E402
-from script_lines import read_scripts, read_voice_lists  # noqa: E402
 
 RECOGNISER = "openai/whisper-small"
 HEARD_RATE = 16000
+BATCH = 8
+HEARD = default_cache() / "heard.json"
 # Names that no recogniser can be expected to spell; a mishearing of one is no error.
 NAMES = {"sereth", "tamsek", "dovran", "kellam", "corallune"}
 
@@ -85,10 +88,20 @@ class Ear:
         return self.normalise(text).split()
 
     def hear(self, paths):
-        waves = [samples(path) for path in paths]
-        heard = self.pipe([{"raw": wave, "sampling_rate": HEARD_RATE} for wave in waves], batch_size=8,
-                          generate_kwargs={"language": "en", "task": "transcribe"})
-        return [result["text"].strip() for result in heard]
+        """What the recogniser hears in each file. It is slow, so what it heard is kept by the file's contents."""
+        known = json.loads(HEARD.read_text()) if HEARD.exists() else {}
+        digests = [f"{RECOGNISER} {hashlib.sha256(path.read_bytes()).hexdigest()}" for path in paths]
+        new = [(digest, path) for digest, path in dict(zip(digests, paths)).items() if digest not in known]
+        for start in range(0, len(new), BATCH):
+            batch = new[start:start + BATCH]
+            # A line is short; a longer answer is a recogniser that repeats itself.
+            heard = self.pipe([{"raw": samples(path), "sampling_rate": HEARD_RATE} for _, path in batch],
+                              batch_size=BATCH, generate_kwargs={"language": "en", "max_new_tokens": 80})
+            known.update((digest, result["text"].strip()) for (digest, _), result in zip(batch, heard))
+            HEARD.parent.mkdir(parents=True, exist_ok=True)
+            HEARD.write_text(json.dumps(known, indent=0))
+            print(f"heard {start + len(batch)} of {len(new)} new clips", file=sys.stderr)
+        return [known[digest] for digest in digests]
 
 
 def names_as_words(text):
@@ -113,14 +126,11 @@ def main():
     options = parser.parse_args()
 
     oven = Oven(options.content, None, default_cache())
-    spellings = voices.read_spellings(oven)
-    lines = [line for line in read_scripts(oven) + read_voice_lists(oven)
-             if not options.speaker or line.speaker in options.speaker]
+    lines = [line for line in voices.spoken_lines(oven) if not options.speaker or line.speaker in options.speaker]
     sources = {"recorded": [options.content / "sound" / f"{line.key}.ogg" for line in lines]}
     if not options.recorded_only:
         # The bake's own synthesis, from its cache when it has made the line before.
-        sources = {"synthesised": [voices._speak(oven, line, voices.speakable(line.words, spellings))
-                                   for line in lines], **sources}
+        sources = {"synthesised": [make() for _, _, make in voices.find(oven, lines)], **sources}
 
     ear = Ear()
     results = {}
