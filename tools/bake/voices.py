@@ -52,9 +52,9 @@ VOICES = {
     "dovran": Voice(_flite("awb", duration_stretch=1.08), 1,
                     Recipe("en_GB-cori-high", length=1.05, pitch=1, formants=1, tempo=0.94)),
     "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
-                    Recipe("en_US-ljspeech-medium", pitch=4, formants=1)),
+                    Recipe("en_US-ljspeech-medium", length=1.06, pitch=3.5, formants=1)),
     "tamsek": Voice(_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15,
-                    Recipe("en_US-john-medium", length=1.04, pitch=7, formants=2, tempo=1.04)),
+                    Recipe("en_US-john-medium", length=1.05, pitch=6, formants=2)),
 }
 
 

@@ -7,6 +7,7 @@ Needs transformers, torch and numpy in the Python that runs it, and downloads th
 """
 
 import argparse
+import fcntl
 import hashlib
 import json
 import re
@@ -77,6 +78,18 @@ def errors(said, heard):
     return distance[-1][-1], count
 
 
+def _keep_heard(known):
+    """Adds to what other runs have kept meanwhile, and returns the whole."""
+    HEARD.parent.mkdir(parents=True, exist_ok=True)
+    with open(HEARD.with_suffix(".lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        kept = json.loads(HEARD.read_text()) if HEARD.exists() else {}
+        kept.update(known)
+        HEARD.with_suffix(".new").write_text(json.dumps(kept, indent=0))
+        HEARD.with_suffix(".new").replace(HEARD)
+    return kept
+
+
 class Ear:
     def __init__(self):
         from transformers import pipeline
@@ -98,8 +111,7 @@ class Ear:
             heard = self.pipe([{"raw": samples(path), "sampling_rate": HEARD_RATE} for _, path in batch],
                               batch_size=BATCH, generate_kwargs={"language": "en", "max_new_tokens": 80})
             known.update((digest, result["text"].strip()) for (digest, _), result in zip(batch, heard))
-            HEARD.parent.mkdir(parents=True, exist_ok=True)
-            HEARD.write_text(json.dumps(known, indent=0))
+            known = _keep_heard(known)
             print(f"heard {start + len(batch)} of {len(new)} new clips", file=sys.stderr)
         return [known[digest] for digest in digests]
 
