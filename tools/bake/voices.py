@@ -48,7 +48,7 @@ class Voice(NamedTuple):
 VOICES = {
     "narrator": Voice(_flite("rms"), 1, Recipe("en_US-john-medium", length=1.1)),
     "grandmother": Voice(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"], 0.87,
-                         Recipe("en_GB-cori-high", length=1.15, pitch=-2, tempo=0.9)),
+                         Recipe("en_GB-cori-high", length=1.25, pitch=-2, tempo=0.88)),
     "dovran": Voice(_flite("awb", duration_stretch=1.08), 1,
                     Recipe("en_GB-cori-high", length=1.05, pitch=1, formants=1, tempo=0.94)),
     "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
