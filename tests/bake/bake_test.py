@@ -54,10 +54,14 @@ class BakeTest(unittest.TestCase):
     def clip(self, key):
         return Clip.read(self.data / self.index["sound", key][0])
 
-    def record(self, key, *effects):
+    def record(self, key, *effects, rate=22050, said=None):
+        """A recording at the voices' rate, unless given another; `said` is the (words, speaker) of its record."""
         path = self.root / f"content/sound/{key}.ogg"
         path.parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["sox", "-V0", "-n", path, *effects], check=True)
+        subprocess.run(["sox", "-V0", "-r", str(rate), "-n", path, *effects], check=True)
+        if said:
+            path.with_suffix(".txt").write_text(f"words: {said[0]}\nspeaker: {said[1]}\nrecipe: a tone\n")
+        return path
 
     def test_check_points_cover_the_opaque_area_in_units_from_the_pivot(self):
         corner = '<rect width="100" height="50"/><rect x="50" y="50" width="50" height="50" opacity=".2"/>'
@@ -121,14 +125,41 @@ class BakeTest(unittest.TestCase):
             ("sound/short.abc", TUNE + "CDE|CD|CDE|CDE|\n", "7: error: "),
             ("sound/mute.sfx", "UI/mute\n  synth 0.1 sine 400 vol 0", "2: error: the sound is silent"),
         ]
-        self.record("hiss", "trim", "0", "0.2")
-        self.record("roar", "synth", "0.2", "sine", "300", "gain", "9")
-        report = self.bake({name: text for name, text, _ in faults}, succeeds=False)
+        self.record("hiss", "trim", "0", "0.2", rate=44100)
+        self.record("roar", "synth", "0.2", "sine", "300", "gain", "9", rate=44100)
+        self.record("Vo/high", "synth", "0.2", "sine", "300", "gain", "-9", rate=44100)
+        self.record("tone", "synth", "0.2", "sine", "300", "gain", "-9")
+        wave = self.root / "content/sound/wave.ogg"
+        subprocess.run(["sox", "-V0", "-r", "44100", "-n", "-t", "wav", wave, "synth", "0.2", "sine", "300"], check=True)
+        lines = {"sound/lines.csv": "voice,caption,speaker\nVo/high,High.,sereth"}
+        report = self.bake({name: text for name, text, _ in faults} | lines, succeeds=False)
         for name, _, message in faults:
             self.assertIn(f"{name}:{message}", report)
         self.assertIn("hiss.ogg:1: error: the sound is silent", report)
         self.assertIn("roar.ogg:1: error: the sound is clipped", report)
+        self.assertIn("wave.ogg:1: error: the sound is not Ogg Vorbis", report)
+        self.assertIn("Vo/high.ogg:1: error: the sound's sample rate is 44100 Hz; it must be 22050 Hz", report)
+        self.assertIn("tone.ogg:1: error: the sound's sample rate is 22050 Hz; it must be 44100 Hz", report)
         self.assertEqual(self.bake({}, succeeds=False), report)
+
+    def test_a_recording_is_shipped_only_while_it_speaks_the_line(self):
+        words = "Hello, tide."
+        recording = self.record("Vo/1", "synth", "0.6", "sine", "300", "gain", "-9", said=(words, "sereth"))
+        self.bake({"scripts/s.csv": SCRIPT + f'0,Vo/1,"{words}",sereth,wave,glad\n'})
+        self.assertEqual((self.data / "sounds/Vo/1.ogg").read_bytes(), recording.read_bytes())
+        self.assertEqual((self.data / "unrecorded.tsv").read_text(), "")
+        for script, reason in [(f'0,Vo/1,"Hello, sea.",sereth', "its recording was made from other words"),
+                               (f'1,Vo/1,"{words}",tamsek', "its recording is of sereth")]:
+            report = self.bake({"scripts/s.csv": SCRIPT + script})
+            self.assertEqual(report, f"{self.root}/content/scripts/s.csv:2: warning: Vo/1 is synthesised, as {reason};"
+                                     " record it again with tools/voices\n")
+            self.assertNotEqual((self.data / "sounds/Vo/1.ogg").read_bytes(), recording.read_bytes())
+            self.assertAlmostEqual(self.clip("Vo/1").loudness()[0], -17, delta=1)
+            self.assertEqual((self.data / "unrecorded.tsv").read_text(),
+                             f"{self.root}/content/scripts/s.csv:2\tVo/1\t{reason}\n")
+            self.assertEqual(self.bake({}), "", "a bake with nothing to do is silent")
+        self.bake({"scripts/s.csv": SCRIPT + f'0,Vo/1,"{words}",sereth'})
+        self.assertEqual((self.data / "sounds/Vo/1.ogg").read_bytes(), recording.read_bytes())
 
     def test_voices_stand_above_music_that_loops_in_time(self):
         self.record("Vo/2", "synth", "0.25", "sine", "300", "gain", "-9")

@@ -15,7 +15,10 @@ def build(options):
     if oven.up_to_date():
         return []
     from steps import STEPS  # Late, to keep a run with nothing to do quick.
-    return oven.run(STEPS)
+    problems = oven.run(STEPS)
+    for note in oven.notes:
+        print(note, file=sys.stderr)
+    return problems
 
 
 def preview(options):

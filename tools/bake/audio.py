@@ -9,6 +9,7 @@ from problems import BakeError, Place, run
 
 PEAK_LIMIT = -2.5  # Decibels; leaves room for the encoder's overshoot and for the mix.
 SILENCE = -50
+RATE = 44100  # Of music and effects.
 
 
 def decibels(amplitude):
@@ -30,7 +31,7 @@ class Clip(NamedTuple):
     place: Place
 
     @staticmethod
-    def make(place, source, effects=(), rate=44100, channels=1):
+    def make(place, source, effects=(), rate=RATE, channels=1):
         """What sox makes of a file, or of nothing when the source is "-n"."""
         shape = ("-r", rate) if source == "-n" else ()
         data = run(place, "sox", "-R", "-V1", *shape, source, *_raw(rate, channels), *effects)

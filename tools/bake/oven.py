@@ -60,6 +60,7 @@ class Oven:
         self.out = out
         self.cache = cache
         self.problems = []
+        self.notes = []  # Warnings, which leave the bake whole.
         self.entries = {}  # By kind and lower-case key.
         self.files = {}  # The source of each file of the data folder.
 
@@ -81,6 +82,9 @@ class Oven:
                 except BakeError as error:
                     self.problems.append(error)
         return results
+
+    def note(self, place, message):
+        self.notes.append(f"{place}: warning: {message}")
 
     def cached(self, suffix, inputs, make):
         """The path of a file that `make(path)` writes, unless some bake on this machine already has.

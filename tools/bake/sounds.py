@@ -1,30 +1,62 @@
 """Gathers voices, music, effects and recordings into the resource store, and refuses the silent and the clipped."""
 
+from pathlib import Path
+
 import audio
 import effects
 import music
 import voices
 from audio import Clip
-from problems import BakeError, Place
+from problems import BakeError, Place, run
 
 CLIPPED = -0.1
+UNRECORDED = "unrecorded.tsv"
 
 
 def bake_sounds(oven):
     def add(sound):
         key, place, make = sound
         recording = recordings.get(key.lower())
-        ogg, place = (recording, Place(recording)) if recording else (make(), place)
+        if recording:
+            ogg, place = recording, Place(recording)
+            _check_format(recording, place, voices.RATE if key.lower() in spoken else audio.RATE)
+        else:
+            ogg = make()
         return key, ogg, place, _checked_seconds(oven, ogg, place)
 
     # Music comes first because it takes longest.
-    sounds = music.find(oven) + voices.find(oven) + effects.find(oven)
+    lines = voices.spoken_lines(oven)
+    sounds = music.find(oven) + voices.find(oven, lines) + effects.find(oven)
     recordings = {oven.key_of(path, "sound").lower(): path for path in oven.sources("sound", "*.ogg")}
+    _set_aside_outdated(oven, lines, recordings)
+    spoken = {line.key.lower() for line in lines}
     synthesised = {key.lower() for key, _, _ in sounds}
     sounds += [(oven.key_of(path, "sound"), Place(path), None)
                for key, path in recordings.items() if key not in synthesised]
     for key, ogg, place, seconds in oven.each(add, sounds):
         oven.add("sound", key, f"sounds/{key}.ogg", ogg, place, seconds)
+
+
+def _set_aside_outdated(oven, lines, recordings):
+    """A line whose words or speaker changed after it was recorded is synthesised until it is recorded again.
+    UNRECORDED lists such lines for the content check."""
+    listed = ""
+    for line, reason in voices.outdated_recordings(lines, recordings):
+        del recordings[line.key.lower()]
+        oven.note(line.place, f"{line.key} is synthesised, as {reason}; record it again with tools/voices")
+        listed += f"{line.place}\t{line.key}\t{reason}\n"
+    oven.ship(UNRECORDED, oven.cached_text(".tsv", listed), Place(Path(__file__)))
+
+
+def _check_format(ogg, place, rate):
+    with open(ogg, "rb") as file:
+        head = file.read(35)
+    # An Ogg stream's first page holds the codec's identification header.
+    if head[:4] != b"OggS" or head[28:35] != b"\x01vorbis":
+        raise BakeError(place, "the sound is not Ogg Vorbis")
+    found = int(run(place, "sox", "--info", "-r", ogg))
+    if found != rate:
+        raise BakeError(place, f"the sound's sample rate is {found} Hz; it must be {rate} Hz")
 
 
 def _checked_seconds(oven, ogg, place):

@@ -3,6 +3,7 @@
 import functools
 import re
 import unicodedata
+from typing import NamedTuple
 
 import audio
 from audio import Clip
@@ -18,23 +19,56 @@ def _flite(voice, **features):
     return ["flite", "-voice", voice, *settings, "-f", "-"]
 
 
-# The synthesiser, and how much faster its speech is then played.
+class Recipe(NamedTuple):
+    """How `tools/voices` records a speaker: a neural voice and how long it holds each sound; then a shift of pitch,
+    in semitones, of which the formants follow only `formants`, so that a voice can be raised without squeaking, and
+    a change of tempo; then sox effects."""
+    model: str
+    length: float = 1
+    pitch: float = 0
+    formants: float = 0
+    tempo: float = 1
+    effects: tuple = ()
+
+    def __str__(self):
+        steps = [f"{self.model} length {self.length:g}"]
+        if self.pitch or self.tempo != 1:
+            steps.append(f"pitch {self.pitch:+g} with formants {self.formants:+g}, tempo {self.tempo:g}")
+        if self.effects:
+            steps.append(" ".join(map(str, self.effects)))
+        return ", then ".join(steps)
+
+
+class Voice(NamedTuple):
+    synthesiser: list
+    speed: float  # How much faster the synthesised speech is played.
+    recipe: Recipe  # What a recording of this speaker is made with.
+
+
 VOICES = {
-    "narrator": (_flite("rms"), 1),
-    "grandmother": (["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"], 0.87),
-    "dovran": (_flite("awb", duration_stretch=1.08), 1),
-    "sereth": (_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95),
-    "tamsek": (_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15),
+    "narrator": Voice(_flite("rms"), 1, Recipe("en_US-john-medium", length=1.1)),
+    "grandmother": Voice(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"], 0.87,
+                         Recipe("en_GB-cori-high", length=1.25, pitch=-2, tempo=0.88)),
+    "dovran": Voice(_flite("awb", duration_stretch=1.08), 1,
+                    Recipe("en_GB-cori-high", length=1.05, pitch=1, formants=1, tempo=0.94)),
+    "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
+                    Recipe("en_US-ljspeech-medium", length=1.06, pitch=3.5, formants=1)),
+    "tamsek": Voice(_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15,
+                    Recipe("en_US-john-medium", length=1.05, pitch=6, formants=2)),
 }
 
 
-def find(oven):
-    spellings = _read_spellings(oven)
+def spoken_lines(oven):
+    return read_scripts(oven) + read_voice_lists(oven)
+
+
+def find(oven, lines):
+    spellings = read_spellings(oven)
     return [(line.key, line.place, functools.partial(_speak, oven, line, speakable(line.words, spellings)))
-            for line in read_scripts(oven) + read_voice_lists(oven)]
+            for line in lines]
 
 
-def _read_spellings(oven):
+def read_spellings(oven):
     lines = [line for path in oven.sources("sound", "*.spellings") for line in path.read_text("utf-8").splitlines()]
     return {word.strip().lower(): spoken.strip()
             for word, found, spoken in (line.partition("=") for line in lines) if found and word[:1] != "#"}
@@ -47,7 +81,7 @@ def speakable(words, spellings):
 
 
 def _speak(oven, line, words):
-    command, speed = VOICES[line.speaker]
+    command, speed, _ = VOICES[line.speaker]
 
     def make(path):
         wave = path.with_suffix(".wav")
@@ -60,3 +94,35 @@ def _speak(oven, line, words):
         clip.louder(LOUDNESS - clip.loudness()[0]).write(path, quality=3)
 
     return oven.cached(".ogg", [audio, line.speaker, words], make)
+
+
+def read_record(recording):
+    """What the record beside a recording says it was made from, by field, or None for a recording without one."""
+    record = recording.with_suffix(".txt")
+    if not record.exists():
+        return None
+    fields = (line.partition(": ") for line in record.read_text("utf-8").splitlines())
+    return {name: value for name, found, value in fields if found}
+
+
+def write_record(recording, line, recipe):
+    recording.with_suffix(".txt").write_text(f"words: {line.words}\nspeaker: {line.speaker}\nrecipe: {recipe}\n",
+                                             "utf-8")
+
+
+def outdated_recordings(lines, recordings):
+    """The lines whose recording, by lower-case key, no longer speaks them, each with the reason."""
+    found = ((line, outdated(line, read_record(recordings[line.key.lower()])))
+             for line in lines if line.key.lower() in recordings)
+    return [(line, reason) for line, reason in found if reason]
+
+
+def outdated(line, record):
+    """Why a recording with this record no longer speaks the line, or None while it does."""
+    if record is None:
+        return None
+    if record.get("words") != line.words:
+        return "its recording was made from other words"
+    if record.get("speaker") != line.speaker:
+        return f"its recording is of {record.get('speaker')}"
+    return None

@@ -23,6 +23,7 @@ int main() {
         ContentCheck::CheckKeys(literals);
         ContentCheck::CheckCharacters(literals);
         ContentCheck::CheckTextsFit();
+        ContentCheck::ListUnrecordedLines();
     }
     fmt::print("content check: {} problem(s)\n", problems);
     return problems == 0 ? 0 : 1;
