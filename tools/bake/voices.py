@@ -54,7 +54,7 @@ VOICES = {
     "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
                     Recipe("en_US-ljspeech-medium", length=1.06, pitch=3.5, formants=1)),
     "tamsek": Voice(_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15,
-                    Recipe("en_US-john-medium", length=1.05, pitch=6, formants=2)),
+                    Recipe("en_US-john-medium", length=0.95, pitch=6, formants=2)),
 }
 
 
