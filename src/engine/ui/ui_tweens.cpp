@@ -8,13 +8,6 @@ namespace {
 // Their addresses stand for the properties.
 const char SIZE = 0, SCROLL = 0, TYPING = 0;
 
-Tween ScrollAlong(Ref<ScrollView> view, int axis, float to, float seconds) {
-    return TweenProperty(
-        view, [view, axis] { return view->NormalizedPosition()[axis]; },
-        [view, axis](float at) { view->SetNormalizedAxis(axis, at); }, to, seconds,
-        {&SCROLL, axis == 0 ? AXIS_X : AXIS_Y});
-}
-
 class Typing : public TweenTrack {
 public:
     Typing(Text* text, std::string words) : m_text(text), m_words(std::move(words)) {}
@@ -74,12 +67,11 @@ Tween ScrollTo(Ref<ScrollView> view, Vec2 to, float seconds) {
         seconds, {&SCROLL, AXES_XY});
 }
 
-Tween ScrollToX(Ref<ScrollView> view, float to, float seconds) {
-    return ScrollAlong(view, 0, to, seconds);
-}
-
-Tween ScrollToY(Ref<ScrollView> view, float to, float seconds) {
-    return ScrollAlong(view, 1, to, seconds);
+Tween ScrollAlong(Ref<ScrollView> view, int axis, float to, float seconds) {
+    return TweenProperty(
+        view, [view, axis] { return view->NormalizedPosition()[axis]; },
+        [view, axis](float at) { view->SetNormalizedAxis(axis, at); }, to, seconds,
+        {&SCROLL, axis == 0 ? AXIS_X : AXIS_Y});
 }
 
 Tween TypeText(Ref<Text> text, std::string words, float seconds) {

@@ -22,9 +22,8 @@ Tween Resize(TweenTarget target, Vec2 to, float seconds);
 Tween FillTo(Ref<Image> image, float amount, float seconds);
 /// To a normalised position.
 Tween ScrollTo(Ref<ScrollView> view, Vec2 to, float seconds);
-/// Along one axis; the other is left to the finger and to other tweens.
-Tween ScrollToX(Ref<ScrollView> view, float to, float seconds);
-Tween ScrollToY(Ref<ScrollView> view, float to, float seconds);
+/// Along x for `axis` 0 and y for 1; the other is left to the finger and to other tweens.
+Tween ScrollAlong(Ref<ScrollView> view, int axis, float to, float seconds);
 /// When its delay ends, `words` replace the text and appear character by character, each where it will stay.
 Tween TypeText(Ref<Text> text, std::string words, float seconds);
 

@@ -25,13 +25,12 @@ void ScrollButtonController::Start() {
 void ScrollButtonController::OnClickBtn() {
     PlaySound("UI/button_common");
     if (!scrollRect || !scrollRect->IsEnabled()) return;
-    const bool across = direction == Direction::LeftBtn || direction == Direction::RightBtn;
-    const float share = across ? scrollRect->NormalizedPosition().x : scrollRect->NormalizedPosition().y;
+    const int axis = direction == Direction::LeftBtn || direction == Direction::RightBtn ? 0 : 1;
+    const float share = scrollRect->NormalizedPosition()[axis];
     const bool lowers = direction == Direction::LeftBtn || direction == Direction::TopBtn;
     if (lowers ? share <= 0 : share >= 1) return;
     // Only along its own axis: the finger may be moving the view along the other meanwhile.
-    const float to = share + (lowers ? -0.1f : 0.1f);
-    across ? ScrollToX(scrollRect, to, 0.4f) : ScrollToY(scrollRect, to, 0.4f);
+    ScrollAlong(scrollRect, axis, share + (lowers ? -0.1f : 0.1f), 0.4f);
 }
 
 }  // namespace corallune
