@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -43,21 +45,32 @@ void SyncFolder(const std::string& path) {
     close(folder);
 }
 
-/// With `whole`, a file of more than `most` bytes gives nothing.
-std::optional<std::string> ReadUpTo(const std::string& path, Sint64 most, bool whole, std::string* why) {
+/// A file and its size, or nothing with the reason in `why`.
+std::pair<std::unique_ptr<SDL_RWops, CloseFile>, Sint64> OpenToRead(const std::string& path, std::string* why) {
     const auto fail = [why](std::string reason) {
         if (why) *why = std::move(reason);
-        return std::nullopt;
+        return std::pair<std::unique_ptr<SDL_RWops, CloseFile>, Sint64>();
     };
     // Opening a pipe waits for a writer, so it is refused before that; a file that the file system doesn't know
     // may still be inside the package.
     std::error_code unknown;
     const std::filesystem::file_type type = std::filesystem::status(path, unknown).type();
     if (!unknown && type != std::filesystem::file_type::regular) return fail("it is not a regular file");
-    const auto file = Open(path);
+    auto file = Open(path);
     if (!file) return fail(SDL_GetError());
     const Sint64 size = SDL_RWsize(file.get());
     if (size < 0) return fail(SDL_GetError());
+    return {std::move(file), size};
+}
+
+/// With `whole`, a file of more than `most` bytes gives nothing.
+std::optional<std::string> ReadUpTo(const std::string& path, Sint64 most, bool whole, std::string* why) {
+    const auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    const auto [file, size] = OpenToRead(path, why);
+    if (!file) return std::nullopt;
     if (whole && size > most) return fail(fmt::format("it is larger than {} MiB", most >> 20));
     std::string bytes(std::min(size, most), '\0');
     if (!bytes.empty() && SDL_RWread(file.get(), bytes.data(), bytes.size(), 1) != 1) {
@@ -74,6 +87,27 @@ std::optional<std::string> Read(const std::string& path, std::string* why) {
 
 std::optional<std::string> ReadHead(const std::string& path, std::size_t most, std::string* why) {
     return ReadUpTo(path, static_cast<Sint64>(std::min<std::size_t>(most, LARGEST_FILE)), false, why);
+}
+
+struct Reader::File {
+    std::unique_ptr<SDL_RWops, CloseFile> handle;
+};
+
+std::unique_ptr<Reader> Reader::Open(const std::string& path, std::string* why) {
+    auto [handle, size] = OpenToRead(path, why);
+    if (!handle) return nullptr;
+    return std::unique_ptr<Reader>(new Reader(std::make_unique<File>(File{std::move(handle)}), size));
+}
+
+Reader::Reader(std::unique_ptr<File> file, std::size_t size) : m_file(std::move(file)), m_size(size) {}
+
+Reader::~Reader() = default;
+
+std::size_t Reader::ReadAt(std::size_t offset, void* into, std::size_t count) {
+    if (offset >= m_size) return 0;
+    count = std::min(count, m_size - offset);
+    if (SDL_RWseek(m_file->handle.get(), static_cast<Sint64>(offset), RW_SEEK_SET) < 0) return 0;
+    return SDL_RWread(m_file->handle.get(), into, 1, count);
 }
 
 bool Exists(const std::string& path) {

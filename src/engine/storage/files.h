@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,26 @@ std::optional<std::string> Read(const std::string& path, std::string* why = null
 /// The same, but a larger file gives its first `most` bytes.
 std::optional<std::string> ReadHead(const std::string& path, std::size_t most, std::string* why = nullptr);
 bool Exists(const std::string& path);
+
+/// A file read a piece at a time, through the same layer and with the same refusals as `Read`, so that a large
+/// file need not be held whole. For one thread at a time.
+class Reader {
+public:
+    /// Null when the file can't be opened; `why` gets the reason.
+    static std::unique_ptr<Reader> Open(const std::string& path, std::string* why = nullptr);
+    ~Reader();
+
+    std::size_t Size() const { return m_size; }
+    /// Copies up to `count` bytes from `offset` into `into`, and gives how many it copied.
+    std::size_t ReadAt(std::size_t offset, void* into, std::size_t count);
+
+private:
+    struct File;
+    Reader(std::unique_ptr<File> file, std::size_t size);
+
+    std::unique_ptr<File> m_file;
+    std::size_t m_size;
+};
 
 /// Atomic and durable: a kill at any moment leaves the old file or the new. Makes the folders on the way.
 /// On failure nothing is left behind, and `why` gets the reason.

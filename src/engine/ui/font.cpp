@@ -15,11 +15,20 @@ namespace corallune {
 REGISTER_ASSET(Font);
 
 struct Font::Face {
+    /// One of these two holds the font.
     std::string file;
+    std::unique_ptr<Files::Reader> reader;
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
     ~Face() { FT_Done_FreeType(library); }
+
+    void Open(const FT_Open_Args& arguments) {
+        if (FT_Init_FreeType(&library) || FT_Open_Face(library, &arguments, 0, &face) || !FT_IS_SCALABLE(face)) {
+            throw std::runtime_error("not a scalable font");
+        }
+    }
 };
 
 namespace {
@@ -45,14 +54,37 @@ GlyphPicture Copy(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+Asset<Font> Font::LoadAsset(const ResourceEntry& entry) {
+    if (entry.bytes) return std::make_shared<Font>(*entry.bytes);
+    std::unique_ptr<Files::Reader> reader = Files::Reader::Open(entry.path);
+    if (!reader) throw std::runtime_error("can't read " + entry.path);
+    return std::make_shared<Font>(std::move(reader));
+}
+
 Font::Font(std::string file) : m_face(std::make_unique<Face>()) {
     m_face->file = std::move(file);
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(m_face->file.data());
-    if (FT_Init_FreeType(&m_face->library) ||
-        FT_New_Memory_Face(m_face->library, bytes, static_cast<FT_Long>(m_face->file.size()), 0, &m_face->face) ||
-        !FT_IS_SCALABLE(m_face->face)) {
-        throw std::runtime_error("not a scalable font");
-    }
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_MEMORY;
+    arguments.memory_base = reinterpret_cast<const FT_Byte*>(m_face->file.data());
+    arguments.memory_size = static_cast<FT_Long>(m_face->file.size());
+    m_face->Open(arguments);
+}
+
+Font::Font(std::unique_ptr<Files::Reader> file) : m_face(std::make_unique<Face>()) {
+    m_face->reader = std::move(file);
+    FT_StreamRec& stream = m_face->stream;
+    stream.size = m_face->reader->Size();
+    stream.descriptor.pointer = m_face->reader.get();
+    // FreeType asks for nothing to move the position, and then wants 0 for success.
+    stream.read = [](FT_Stream from, unsigned long offset, unsigned char* into, unsigned long count) -> unsigned long {
+        auto& reader = *static_cast<Files::Reader*>(from->descriptor.pointer);
+        if (count == 0) return offset <= reader.Size() ? 0 : 1;
+        return reader.ReadAt(offset, into, count);
+    };
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
+    m_face->Open(arguments);
 }
 
 Font::~Font() = default;

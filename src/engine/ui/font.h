@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 
 namespace corallune {
@@ -21,10 +22,14 @@ struct GlyphPicture {
 class Font {
 public:
     static constexpr std::string_view ASSET_KIND = "font";
-    static Asset<Font> LoadAsset(const ResourceEntry& entry) { return std::make_shared<Font>(entry.Read()); }
+    /// Reads the file a piece at a time as glyphs call for it: the fallback is several megabytes, of which a text
+    /// needs a few pages.
+    static Asset<Font> LoadAsset(const ResourceEntry& entry);
 
     /// Throws when `file` is not a scalable font.
     explicit Font(std::string file);
+    /// The same, for a file that stays open while the font lives.
+    explicit Font(std::unique_ptr<Files::Reader> file);
     ~Font();
 
     bool Has(char32_t code) const;
