@@ -1,10 +1,11 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
+#include <span>
+#include <utility>
 
 #include "engine/audio/ogg_stream.h"
 #include "engine/core/log.h"
@@ -22,8 +23,7 @@ std::atomic<float> masterVolume = 1;
 
 }  // namespace
 
-/// The mixer streams only one piece of music at a time, and holds up the whole mix while it decodes any other file.
-/// So each channel loops a carrier of silence, and its voice, as the channel's effect, writes the sound over it.
+/// Each voice decodes its own file on the audio thread, into the device's buffer, so that none holds up another.
 class AudioDevice::Voice {
 public:
     std::atomic<float> volume;
@@ -59,26 +59,47 @@ AudioDevice::AudioDevice() {
         Log::Info("Playing without sound: {}", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        Log::Info("Playing without sound: {}", Mix_GetError());
+    SDL_AudioSpec wanted{}, got{};
+    wanted.freq = RATE;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = BUFFER_FRAMES;
+    wanted.callback = [](void* device, Uint8* buffer, int bytes) {
+        static_cast<AudioDevice*>(device)->Mix({reinterpret_cast<int16_t*>(buffer), bytes / sizeof(int16_t)});
+    };
+    wanted.userdata = this;
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (m_device == 0) {
+        Log::Info("Playing without sound: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_QuerySpec(&m_rate, nullptr, nullptr);
-    m_channels.resize(Mix_AllocateChannels(CHANNELS));
-    m_silence.resize(BUFFER_FRAMES * 2 * sizeof(int16_t));
-    m_carrier = Mix_QuickLoad_RAW(m_silence.data(), m_silence.size());
+    m_rate = got.freq;
+    m_channels.resize(CHANNELS);
+    m_voiceSamples.resize(size_t{got.samples} * got.channels);
+    m_sum.resize(m_voiceSamples.size());
     masterVolume = 1;
     current = this;
+    SDL_PauseAudioDevice(m_device, 0);
 }
 
 AudioDevice::~AudioDevice() {
     if (current != this) return;
     current = nullptr;
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(m_carrier);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Mix(std::span<int16_t> out) {
+    m_voiceSamples.resize(out.size());
+    m_sum.assign(out.size(), 0);
+    for (const std::shared_ptr<Voice>& voice : m_channels) {
+        if (!voice || voice->ended) continue;
+        std::fill(m_voiceSamples.begin(), m_voiceSamples.end(), int16_t{0});
+        voice->Fill(m_voiceSamples);
+        for (size_t i = 0; i < out.size(); ++i) m_sum[i] += m_voiceSamples[i];
+    }
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(m_sum[i], -32768, 32767));
 }
 
 AudioDevice* AudioDevice::Current() {
@@ -91,14 +112,11 @@ std::shared_ptr<AudioDevice::Voice> AudioDevice::Start(const std::string& path, 
     const auto slot = std::find(m_channels.begin(), m_channels.end(), nullptr);
     if (slot == m_channels.end()) return nullptr;
 
-    *slot = std::make_shared<Voice>(path, m_rate, startSeconds, volume, loop);
-    const int channel = static_cast<int>(slot - m_channels.begin());
-    const auto fill = [](int, void* buffer, int bytes, void* voice) {
-        static_cast<Voice*>(voice)->Fill({static_cast<int16_t*>(buffer), bytes / sizeof(int16_t)});
-    };
-    Mix_PlayChannel(channel, m_carrier, -1);
-    Mix_RegisterEffect(channel, fill, nullptr, slot->get());
-    return *slot;
+    auto voice = std::make_shared<Voice>(path, m_rate, startSeconds, volume, loop);
+    SDL_LockAudioDevice(m_device);
+    *slot = voice;
+    SDL_UnlockAudioDevice(m_device);
+    return voice;
 }
 
 void AudioDevice::SetMasterVolume(float volume) {
@@ -115,11 +133,13 @@ void AudioDevice::Silence(Voice& voice) {
 }
 
 void AudioDevice::FreeEndedChannels() {
-    for (size_t channel = 0; channel < m_channels.size(); ++channel) {
-        if (!m_channels[channel] || !m_channels[channel]->ended) continue;
-        Mix_HaltChannel(static_cast<int>(channel));  // Also takes the effect off.
-        m_channels[channel] = nullptr;
+    std::vector<std::shared_ptr<Voice>> ended;
+    SDL_LockAudioDevice(m_device);
+    for (std::shared_ptr<Voice>& voice : m_channels) {
+        if (voice && voice->ended) ended.push_back(std::exchange(voice, nullptr));
     }
+    SDL_UnlockAudioDevice(m_device);
+    // Their files close here, out of the audio thread's way.
 }
 
 }  // namespace corallune

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace corallune {
 
@@ -12,7 +12,7 @@ namespace corallune {
 /// time. Every sound is streamed from its file on the audio thread, so none costs memory or frame time.
 class AudioDevice {
 public:
-    /// One sound on one channel of the mixer.
+    /// One sound on one of the device's channels.
     class Voice;
 
     /// A machine without sound is no failure: it is logged, and `Current` stays null.
@@ -34,11 +34,16 @@ public:
 
 private:
     void FreeEndedChannels();
+    /// On the audio thread, with the channels locked: the sum of every voice, clipped.
+    void Mix(std::span<int16_t> out);
 
     int m_rate = 0;
-    std::vector<unsigned char> m_silence;
-    Mix_Chunk* m_carrier = nullptr;
+    std::uint32_t m_device = 0;
+    /// Changed only with the device locked.
     std::vector<std::shared_ptr<Voice>> m_channels;
+    /// The audio thread's own.
+    std::vector<int16_t> m_voiceSamples;
+    std::vector<int32_t> m_sum;
 };
 
 }  // namespace corallune
