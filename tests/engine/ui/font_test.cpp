@@ -61,8 +61,8 @@ TEST_F(FontTest, AReaderGivesTheBytesAtAnyOffsetAndNothingPastTheEnd) {
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->Size(), 10u);
     char into[8] = {};
-    for (const auto& [offset, count, expected] : {std::tuple{7u, 2u, "78"}, {2u, 3u, "234"}, {8u, 6u, "89"},
-                                                  {10u, 4u, ""}, {40u, 4u, ""}}) {
+    for (const auto& [offset, count, expected] :
+         {std::tuple{7u, 2u, "78"}, {2u, 3u, "234"}, {8u, 6u, "89"}, {10u, 4u, ""}, {40u, 4u, ""}}) {
         const std::size_t copied = reader->ReadAt(offset, into, count);
         EXPECT_EQ(std::string(into, copied), expected) << offset;
     }
