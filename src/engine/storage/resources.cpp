@@ -39,6 +39,11 @@ std::string ResourceEntry::Read() const {
     throw std::runtime_error("can't read " + path);
 }
 
+std::unique_ptr<Files::Reader> ResourceEntry::Open() const {
+    if (auto reader = Files::Reader::Open(path)) return reader;
+    throw std::runtime_error("can't read " + path);
+}
+
 float ResourceEntry::Number(std::size_t extra) const {
     if (const auto number = extra < extras.size() ? ParseFloat(extras[extra]) : std::nullopt) return *number;
     throw std::runtime_error("its line in the index is damaged");

@@ -9,6 +9,10 @@
 
 namespace corallune {
 
+namespace Files {
+class Reader;
+}
+
 /// One user's share of something loaded. Dropping it takes nothing from the other users.
 template <class T>
 using Asset = std::shared_ptr<T>;
@@ -24,6 +28,8 @@ struct ResourceEntry {
 
     /// These throw when the file can't be read, or the column is not a number.
     std::string Read() const;
+    /// The file a piece at a time, for an entry with a path rather than bytes.
+    std::unique_ptr<Files::Reader> Open() const;
     float Number(std::size_t extra) const;
 };
 

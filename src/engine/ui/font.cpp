@@ -56,9 +56,7 @@ GlyphPicture Copy(const FT_BitmapGlyphRec& glyph) {
 
 Asset<Font> Font::LoadAsset(const ResourceEntry& entry) {
     if (entry.bytes) return std::make_shared<Font>(*entry.bytes);
-    std::unique_ptr<Files::Reader> reader = Files::Reader::Open(entry.path);
-    if (!reader) throw std::runtime_error("can't read " + entry.path);
-    return std::make_shared<Font>(std::move(reader));
+    return std::make_shared<Font>(entry.Open());
 }
 
 Font::Font(std::string file) : m_face(std::make_unique<Face>()) {
