@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -125,9 +126,13 @@ Device::Device()
     glDisable(GL_DITHER);
     glEnableVertexAttribArray(POSITION_AND_UV);
     glEnableVertexAttribArray(COLOR);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_onePassAtATime = renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
 }
 
 bool Device::Select(const Surface& surface) {
+    if (m_onePassAtATime && surface.target != m_selected) glFinish();
+    m_selected = surface.target;
     if (!surface.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else if (!surface.target->BindAsTarget()) {
@@ -193,11 +198,11 @@ Bitmap Device::ReadPixels(PixelSize size) {
 }
 
 void Device::Start() {
-    glFlush();
+    if (!m_onePassAtATime) glFlush();
 }
 
-void Device::Finish() {
-    glFinish();
+void Device::EndFrame(bool wait) {
+    if (wait || m_onePassAtATime) glFinish();
 }
 
 }  // namespace corallune

@@ -30,8 +30,8 @@ public:
     Bitmap ReadPixels(PixelSize size);
     /// Sets the device to work on what it has been given so far.
     void Start();
-    /// Waits until all drawing has been done.
-    void Finish();
+    /// After the frame has been shown. Waits for it when asked to, or when the device draws one pass at a time.
+    void EndFrame(bool wait);
 
 private:
     Device();
@@ -41,6 +41,12 @@ private:
     Shader m_plain;
     Shader m_tinted;
     unsigned m_white = 0;
+    // The software rasterizer keeps each finished pass, with a hold on every texture it drew, until it reuses that
+    // pass's slot; and it takes a new slot whenever the earlier ones are still busy. A burst of passes then leaves
+    // slots that hold freed textures, a level's whole atlas among them, for the rest of the run. Waiting for each pass
+    // before starting another keeps it to one slot, reused every time.
+    bool m_onePassAtATime = false;
+    const Texture* m_selected = nullptr;
 };
 
 }  // namespace corallune

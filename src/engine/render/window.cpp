@@ -55,7 +55,7 @@ void Window::Draw() {
     if (picture != whole.viewport && device.Select(whole)) device.Clear(whole, Color::Black());
     World::Get<Drawing>().DrawScreen(nullptr, picture);
     SDL_GL_SwapWindow(m_window);
-    if (m_offscreen) device.Finish();
+    device.EndFrame(m_offscreen);
 }
 
 }  // namespace corallune
