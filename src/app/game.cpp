@@ -1,7 +1,12 @@
 #include "app/game.h"
 
+#include <fmt/core.h>
+
 #include "engine/input/application.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 #include "host/stand_in_host.h"
 
 #ifdef __GLIBC__
@@ -40,10 +45,27 @@ Game::Game(const Clock& clock, const GameOptions& options) : m_world(clock, opti
     if (options.audible) m_audio.emplace();
 }
 
+void Game::Start(std::string_view firstScene) {
+    if (!Scenes::Load(firstScene)) Application::Current().GiveUp(Resources::FileOf(Scenes::ASSET_KIND, firstScene));
+}
+
 bool Game::Frame() {
     if (m_window && !m_window->PollEvents()) return false;
     m_world.Frame();
-    return !Application::Current().QuitRequested();
+    const Application& application = Application::Current();
+    return !application.QuitRequested() && application.DamagedFile().empty();
+}
+
+bool Game::TellWhyItGaveUp() const {
+    const std::string& file = Application::Current().DamagedFile();
+    if (file.empty()) return false;
+    if (m_window) {
+        m_window->Tell("Corallune can't go on",
+                       fmt::format("The game's files are damaged: {} in {} can't be read.\n\nInstalling the game "
+                                   "again mends them.",
+                                   file, Files::ContentFolder()));
+    }
+    return true;
 }
 
 }  // namespace corallune

@@ -34,8 +34,12 @@ public:
     /// Throws, saying why in one line, when the game cannot run.
     Game(const Clock& clock, const GameOptions& options);
 
-    /// Runs one frame. False once the window has been closed or the game has asked to quit.
+    /// Loads the first scene. When that is refused, the game gives up, as when its first page can't be shown.
+    void Start(std::string_view firstScene);
+    /// Runs one frame. False once the window has been closed, or the game has asked to quit or has given up.
     bool Frame();
+    /// When the game has given up, tells the player in a message window which of its files is damaged, and is true.
+    bool TellWhyItGaveUp() const;
 
     /// Null with no host. On a virtual clock it only rehearses: see `StandInHost::Mode`.
     const StandInHost* Host() const { return m_host; }

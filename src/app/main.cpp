@@ -6,7 +6,6 @@
 #include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/input/application.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "host/desktop.h"
 
@@ -19,7 +18,7 @@ int Play(const GameOptions& options, const std::string& firstScene) {
     Game game(clock, options);
     Application& application = Application::Current();
     application.ConnectToSystem();
-    if (!Scenes::Load(firstScene)) return EXIT_FAILURE;
+    game.Start(firstScene);
 
     auto due = std::chrono::steady_clock::now();
     while (game.Frame()) {
@@ -28,7 +27,7 @@ int Play(const GameOptions& options, const std::string& firstScene) {
         due = std::max(due + frame, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(due);
     }
-    return EXIT_SUCCESS;
+    return game.TellWhyItGaveUp() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ data=$(dirname "$1")/data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
+set -o pipefail
 failures=0
 
 # Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text.
@@ -23,7 +24,8 @@ damage() {
     esac
 }
 
-# Runners: each runs a program of the copy, prints what it said and ends with its status.
+# Runners: each runs a program of the copy, with any options that the row adds, prints what it said and ends with its
+# status.
 # The game as a parent starts it, but with no display: it draws offscreen and shows no message window.
 game() {
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ./corallune --size 144x256 --data-dir home "$@"
@@ -33,23 +35,24 @@ drawn() {
     timeout 120 ./robot --level 6 --direct --timing --size 144x256 --fps 10 --data-dir home "$@" |
         sed -e 's/^problem: //'
 }
-# The robot plays the first stop, without drawing.
-played() {
-    timeout 300 ./robot --level 1 --direct --data-dir home "$@" | sed -e 's/^problem: //'
+# The robot, without drawing: the whole game, or what its options say, such as `robot --level 2 --direct`.
+robot() {
+    timeout 600 ./robot --data-dir home "$@" | sed -e 's/^problem: //'
 }
 check() {
     timeout 300 ./content-check "$@" | sed -e '/^content check: /d'
 }
 
 # Outcomes: `plays` when the robot finished (a problem that was said makes its status 1); `refuses` when the program
-# ended by itself with status 1. `says` is an extended regular expression that the one line said must match; '' for
+# ended by itself with status 1, and the robot unfinished. `says` is an extended regular expression that the one line said must match; '' for
 # none. Lines of the robot's JSON summary don't count as said.
 row() {
     local how=$1 file=$2 runner=$3 outcome=$4 says=$5
     rm -rf "$work/install/data" "$work/install/home"
     cp -r "$data" "$work/install/data" && mkdir "$work/install/home" && damage "$how" "$file" || exit 1
     local said status
-    said=$(cd "$work/install" && "$runner" 2>&1)
+    # shellcheck disable=SC2086 # The runner's options are words of their own.
+    said=$(cd "$work/install" && $runner 2>&1)
     status=$?
     local summary
     summary=$(echo "$said" | grep '^{"finished"')
@@ -57,7 +60,9 @@ row() {
     local problem=""
     case $outcome in
     plays) echo "$summary" | grep -q '"finished": true' || problem="it did not finish (status $status)" ;;
-    refuses) [ "$status" = 1 ] || problem="it ended with status $status, not 1" ;;
+    refuses)
+        [ "$status" = 1 ] || problem="it ended with status $status, not 1"
+        ! echo "$summary" | grep -q '"finished": true' || problem="it finished" ;;
     esac
     if [ -z "$says" ]; then
         [ -z "$said" ] || problem="$problem; it should have said nothing"
@@ -83,8 +88,13 @@ row junk        fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika
 row half        fonts/Andika-Bold.ttf             drawn   plays    'fonts/Andika-Bold.ttf is not a scalable font'
 row half        fonts/wqy-microhei.ttc            drawn   plays    'fonts/wqy-microhei.ttc is not a scalable font'
 row cut:40      scenes/Launch.yaml                game    refuses  'The scene "Launch" is refused: scenes/Launch.yaml:2: '
-row delete      index.tsv                         game    refuses  'The scene "Launch" is refused'
-
+row delete      index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
+row cut:5000    index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
+row junk        index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
+row cut:300     templates/Loading.yaml            game    refuses  'The template "Loading" is refused: templates/Loading.yaml:3: '
+row junk        templates/Loading.yaml            game    refuses  'load template "Loading": templates/Loading.yaml:'
+row cut:2000    scenes/HomePage.yaml              game    refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:[0-9]+: '
+row delete      scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml"
 [ "$failures" = 0 ] || {
     echo "$failures row(s) failed"
     exit 1

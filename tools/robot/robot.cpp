@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/strings.h"
+#include "engine/input/application.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -21,6 +22,10 @@ constexpr std::string_view TRANSIT_SCENE = "LoadingPage";
 std::vector<const Player*>& Players() {
     static std::vector<const Player*> players;
     return players;
+}
+
+bool GaveUp() {
+    return !Application::Current().DamagedFile().empty();
 }
 
 GameOptions GameFor(const RobotOptions& robot) {
@@ -50,6 +55,8 @@ Robot::Robot(const RobotOptions& options)
 bool Robot::Play() {
     Launch();
     while (!IsFinished()) {
+        // The refusal that made it give up is in the log.
+        if (GaveUp()) return false;
         if (!m_refused.empty()) {
             const bool back = WaitUntil([] { return !Loading::current; });
             fmt::print("{} can't be loaded; the game {} {}\n", m_refused,
@@ -78,7 +85,8 @@ bool Robot::Play() {
 
 void Robot::Launch() {
     if (m_options.level) UnlockManager::instance().SetMapLevel(m_options.level);
-    if (!Scenes::Load(Game::FIRST_SCENE) || !WaitUntil([] { return Loading::current; })) return;
+    m_game.Start(Game::FIRST_SCENE);
+    if (!WaitUntil([] { return Loading::current || GaveUp(); }) || GaveUp()) return;
     if (m_options.level)
         Loading::current->nextScene = m_options.direct ? fmt::format("Level{}", m_options.level) : "MapPage";
 }

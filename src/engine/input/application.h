@@ -39,6 +39,12 @@ public:
     void Quit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
 
+    /// A file of the game's own is damaged, and the game can't go on: its loop ends after this frame, and the program
+    /// tells the player which file and fails. What was wrong with the file has been logged already.
+    void GiveUp(std::string file) { m_damagedFile = std::move(file); }
+    /// Empty unless the game has given up.
+    const std::string& DamagedFile() const { return m_damagedFile; }
+
 private:
     void Open(const std::string& address);
     /// False when `folder` holds no such file.
@@ -46,6 +52,7 @@ private:
 
     std::vector<std::string> m_opened;
     bool m_quitRequested = false;
+    std::string m_damagedFile;
 };
 
 }  // namespace corallune

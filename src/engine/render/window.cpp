@@ -33,6 +33,12 @@ bool Window::PollEvents() {
     return open;
 }
 
+void Window::Tell(const std::string& title, const std::string& message) const {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (m_offscreen || driver == "offscreen" || driver == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_window);
+}
+
 void Window::FitScreen() {
     const PixelSize size = DrawableSize();
     Screen::FitTo(size);

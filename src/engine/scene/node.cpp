@@ -13,6 +13,12 @@
 #include "engine/core/strings.h"
 
 namespace corallune {
+
+std::string ContentError::FirstLine() const {
+    const std::vector<std::string> reasons = Split(Trim(what()), '\n');
+    if (reasons.size() < 2) return reasons.empty() ? "" : reasons.front();
+    return fmt::format("{} (and {} more)", reasons.front(), reasons.size() - 1);
+}
 namespace {
 
 /// Builds nodes from the parser's events. Aliases are copied out, within bounds that no honest file meets.

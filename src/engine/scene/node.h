@@ -11,6 +11,9 @@ namespace corallune {
 /// Something wrong in a content file. Each line of the message starts with the file and the line in it.
 struct ContentError : std::runtime_error {
     using runtime_error::runtime_error;
+
+    /// The first line and how many more there are, for the player's log. The content check lists them all.
+    std::string FirstLine() const;
 };
 
 /// A piece of a YAML document that knows where it was written. Asking it for what it is not throws `ContentError`.

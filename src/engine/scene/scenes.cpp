@@ -12,8 +12,6 @@
 namespace corallune::Scenes {
 namespace {
 
-constexpr std::string_view KIND = "scene";
-
 struct Stage : Tracked {
     std::string activeName;
     Event<const std::string&> loaded;
@@ -23,9 +21,9 @@ struct Stage : Tracked {
 class Arrival : public Tracked {
 public:
     explicit Arrival(std::string_view name) : m_name(name) {
-        const ResourceEntry* entry = Resources::Find(KIND, name);
+        const ResourceEntry* entry = Resources::Find(ASSET_KIND, name);
         if (!entry) {
-            m_parsed->problem = "it is unknown" + Choices(name, Resources::Keys(KIND));
+            m_parsed->problem = "it is unknown" + Choices(name, Resources::Keys(ASSET_KIND));
             return;
         }
         m_name = entry->key;
@@ -53,10 +51,7 @@ public:
             m_builder.BuildScene(m_parsed->root);
             m_built = true;
         } catch (const ContentError& error) {
-            // One line for the player's log: the first reason names the file; the content check lists them all.
-            const std::vector<std::string> reasons = Split(Trim(error.what()), '\n');
-            const std::string more = reasons.size() > 1 ? fmt::format(" (and {} more)", reasons.size() - 1) : "";
-            Log::Error("The scene \"{}\" is refused: {}{}", m_name, reasons.front(), more);
+            Log::Error("The scene \"{}\" is refused: {}", m_name, error.FirstLine());
         }
         *m_refused = !m_built;
         return m_built;

@@ -29,6 +29,9 @@ private:
 /// refused with the reasons in the log, and the present one stays.
 namespace Scenes {
 
+/// Where the index lists scenes.
+constexpr std::string_view ASSET_KIND = "scene";
+
 bool Load(std::string_view name);
 /// Reads the scene and decodes its pictures in the background, then swaps it in at the start of a frame:
 /// `const SceneLoad load = Scenes::LoadOverFrames(name); while (load) co_await NextFrame();`

@@ -20,7 +20,7 @@ SceneObject* Template::Create(SceneObject* parent) const {
     try {
         builder.BuildTemplate(*this);
     } catch (const ContentError& error) {
-        Log::Error("The template \"{}\" is refused:\n{}", key, error.what());
+        Log::Error("The template \"{}\" is refused: {}", key, error.FirstLine());
         return nullptr;
     }
     return builder.Enter(parent).front();

@@ -83,8 +83,7 @@ void RunAsHandler(Tracked& component, Routine routine) {
 }
 
 Node ParseEntry(const ResourceEntry& entry) {
-    const std::size_t folder = entry.path.rfind("/data/");
-    return Node::Parse(entry.Read(), folder == std::string::npos ? entry.path : entry.path.substr(folder + 6));
+    return Node::Parse(entry.Read(), entry.FileName());
 }
 
 }  // namespace corallune

@@ -12,6 +12,8 @@
 namespace corallune {
 namespace {
 
+constexpr std::string_view INDEX = "index.tsv";
+
 std::string Id(std::string_view kind, std::string_view key) {
     return std::string(kind) + '\t' + Lowercase(key);
 }
@@ -19,7 +21,7 @@ std::string Id(std::string_view kind, std::string_view key) {
 struct Store : Tracked {
     Store() {
         const std::string& folder = Files::ContentFolder();
-        for (const std::string& line : Split(Files::Read(folder + "/index.tsv").value_or(""), '\n')) {
+        for (const std::string& line : Split(Files::Read(folder + "/" + std::string(INDEX)).value_or(""), '\n')) {
             const std::vector<std::string> columns = Split(line, '\t');
             if (columns.size() < 3) continue;
             entries[Id(columns[0], columns[1])] = {
@@ -47,6 +49,16 @@ std::unique_ptr<Files::Reader> ResourceEntry::Open() const {
 float ResourceEntry::Number(std::size_t extra) const {
     if (const auto number = extra < extras.size() ? ParseFloat(extras[extra]) : std::nullopt) return *number;
     throw std::runtime_error("its line in the index is damaged");
+}
+
+std::string ResourceEntry::FileName() const {
+    const std::string folder = Files::ContentFolder() + "/";
+    return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
+
+std::string Resources::FileOf(std::string_view kind, std::string_view key) {
+    const ResourceEntry* entry = Find(kind, key);
+    return entry ? entry->FileName() : std::string(INDEX);
 }
 
 const ResourceEntry* Resources::Find(std::string_view kind, std::string_view key) {

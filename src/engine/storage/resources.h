@@ -31,6 +31,8 @@ struct ResourceEntry {
     /// The file a piece at a time, for an entry with a path rather than bytes.
     std::unique_ptr<Files::Reader> Open() const;
     float Number(std::size_t extra) const;
+    /// The path inside the content folder, as messages name the file.
+    std::string FileName() const;
 };
 
 /// A kind of asset says where the index lists it and how to load one, throwing when it can't.
@@ -62,6 +64,8 @@ public:
     }
 
     static const ResourceEntry* Find(std::string_view kind, std::string_view key);
+    /// The file to blame when the asset can't be had: its own, or the index when that does not list it.
+    static std::string FileOf(std::string_view kind, std::string_view key);
     static std::vector<std::string> Keys(std::string_view kind, std::string_view prefix = {});
     /// Adds or replaces an entry for the rest of this world.
     static void Add(ResourceEntry entry);

@@ -127,7 +127,9 @@ void MapPageViewController::LoadNextLv() {
     *UnlockManager::currentLv = m_NextLv;
     UnlockManager::instance().SaveCurrentlv();
     Scale(container, ZOOMED_IN, 3);
-    Loading::Create(SceneOf(m_NextLv), 1).OnLoadStart.Add(this, [this](Loading&) {
+    Loading* loading = Loading::Create(SceneOf(m_NextLv), 1);
+    if (!loading) return;
+    loading->OnLoadStart.Add(this, [this](Loading&) {
         if (m_NextLv == UnlockManager::FIRST_STOP) RequestInterstitial();
     });
 }

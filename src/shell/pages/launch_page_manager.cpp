@@ -25,9 +25,10 @@ Routine LaunchPageManager::Launch() {
     audio.SetVolume(Clamp01(static_cast<float>(Settings::GetInt(UnlockManager::AUDIO_SETTING, 1))));
     audio.SetBgMusicVolume(bgVolume);
 
-    Loading& loading = Loading::Create("HomePage");
-    loading.isLaunchLoading = true;
-    loading.nextDelay = 2;
+    Loading* loading = Loading::Create("HomePage");
+    if (!loading) co_return;
+    loading->isLaunchLoading = true;
+    loading->nextDelay = 2;
 }
 
 }  // namespace corallune

@@ -1,5 +1,6 @@
 #include "shell/pages/loading.h"
 
+#include "engine/input/application.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float BACKGROUND_FADE = 0.3f;
 constexpr float TRANSITION_LEAD = 1.5f;
 constexpr float TRANSIT_STAY = 3;
+constexpr std::string_view TEMPLATE = "Loading";
 
 void SetActiveIfAny(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -42,12 +44,17 @@ void Loading::Describe(Type<Loading>& type) {
     type.Field("isLaunchLoading", &Loading::isLaunchLoading);
 }
 
-Loading& Loading::Create(std::string nextScene, float delay) {
-    if (current) return *current;
-    const Ref<SceneObject> overlay = Template::Create("Loading");
-    Loading& loading = overlay->Need<Loading>();
-    loading.nextScene = std::move(nextScene);
-    loading.delay = delay;
+Loading* Loading::Create(std::string nextScene, float delay) {
+    if (current) return current;
+    SceneObject* overlay = Template::Create(TEMPLATE);
+    Loading* loading = overlay ? overlay->Get<Loading>() : nullptr;
+    if (!loading) {
+        if (overlay) overlay->Destroy();
+        Application::Current().GiveUp(Resources::FileOf(Template::ASSET_KIND, TEMPLATE));
+        return nullptr;
+    }
+    loading->nextScene = std::move(nextScene);
+    loading->delay = delay;
     return loading;
 }
 
@@ -105,8 +112,12 @@ Routine Loading::LoadNextScene() {
     OnLoading(*this);
     co_await LoadScene(nextScene);
     // A scene that can't be read has said so in the log; the child goes back to the page they came from, which
-    // will take the overlay away, rather than wait here for ever.
-    if (m_ao.Refused() && !m_cameFrom.empty() && m_cameFrom != nextScene) {
+    // will take the overlay away, rather than wait here for ever. When there is no such page, the game can't start.
+    if (m_ao.Refused()) {
+        if (isLaunchLoading || m_cameFrom.empty() || m_cameFrom == nextScene) {
+            Application::Current().GiveUp(Resources::FileOf(Scenes::ASSET_KIND, nextScene));
+            co_return;
+        }
         nextScene = m_cameFrom;
         co_await LoadScene(nextScene);
     }

@@ -40,8 +40,8 @@ public:
     static void Describe(Type<Loading>& type);
 
     /// Blocks input now, and begins the change after `delay` seconds. During another change the request is dropped
-    /// and that one's overlay is returned.
-    static Loading& Create(std::string nextScene, float delay = 0);
+    /// and that one's overlay is returned. Without its template no scene can change, and the game gives up: null.
+    static Loading* Create(std::string nextScene, float delay = 0);
     void Remove();
 
 protected:
@@ -59,7 +59,8 @@ private:
     void BlockSceneCanvas();
 
     SceneLoad m_ao;
-    /// The scene that asked for the change, to go back to when the next one is refused.
+    /// The scene that asked for the change, to go back to when the next one is refused. The first scene has no page
+    /// to go back to.
     std::string m_cameFrom;
     Ref<SceneObject> m_canvasBlock;
     bool m_removing = false;

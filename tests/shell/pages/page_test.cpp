@@ -1,3 +1,4 @@
+#include "engine/input/application.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -83,10 +84,10 @@ TEST_F(PageTest, ATransitionBlocksInputDropsOtherRequestsAndEmptiesTheBus) {
     button.Add<Button>().onClick.Add(diary.Noting("click"));
     diary.ListenForPauses();
 
-    Loading& loading = Loading::Create("Next", 1);
+    Loading& loading = *Loading::Create("Next", 1);
     Follow(loading);
     EXPECT_TRUE(InputUtil::CheckMouseOnUI());
-    EXPECT_EQ(&Loading::Create("Elsewhere"), &loading);
+    EXPECT_EQ(Loading::Create("Elsewhere"), &loading);
     Tap(button);
     FinishTransition();
     Messenger::DispatchEvent(Director::EVENT_PAUSE);
@@ -104,7 +105,7 @@ TEST_F(PageTest, ATransitionBlocksInputDropsOtherRequestsAndEmptiesTheBus) {
 }
 
 TEST_F(PageTest, WithNoTargetTheOverlayWaitsAndTheNextMayStartAsItGoes) {
-    Loading& loading = Loading::Create("");
+    Loading& loading = *Loading::Create("");
     Follow(loading);
     loading.OnRemoved.Add(diary, [](Loading&) { Loading::Create("", 9); });
     Advance(6);
@@ -138,6 +139,25 @@ TEST_F(PageTest, ASceneThatCantBeReadSendsThePlayerBackWithOneLineAndProgressKep
         EXPECT_FALSE(InputUtil::CheckMouseOnUI());
         EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 3);
     }
+}
+
+TEST_F(PageTest, WhenTheFirstPageCantBeShownTheGameGivesUpNamingTheFile) {
+    const std::string cut = dataFolder.path + "/Cut.yaml";
+    Files::Write(cut, "- {name: Broken, DiaryPage: {bgMusic: [");
+    // The home page, or the overlay that would bring it.
+    for (const auto& [kind, key] : {std::pair{"scene", "HomePage"}, {"template", "Loading"}}) {
+        SCOPED_TRACE(kind);
+        Restart();
+        Resources::AddText("scene", "HomePage", PageScene(""));
+        Resources::Add({.kind = kind, .key = key, .path = cut});
+        const int earlier = log.Count("Cut.yaml");
+        ASSERT_TRUE(Scenes::Load("Launch"));
+        Advance(10);
+        EXPECT_EQ(Application::Current().DamagedFile(), cut);
+        EXPECT_EQ(log.Count("Cut.yaml"), earlier + 1);
+        EXPECT_NE(Scenes::ActiveName(), "HomePage");
+    }
+    EXPECT_EQ(Resources::FileOf("scene", "Nowhere"), "index.tsv");
 }
 
 TEST_F(PageTest, FiftyTransitionsLeaveNoMoreBehindThanTwo) {
