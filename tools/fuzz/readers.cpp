@@ -18,8 +18,8 @@ using namespace corallune;
 namespace {
 
 void ReadCsv(const std::string& text) {
-    CSV::Decode(text);
-    SoundTimeLinePlayer::ReadVoiceData(text);
+    CSV::Decode(text, "fuzz");
+    SoundTimeLinePlayer::ReadVoiceData(text, "fuzz");
 }
 
 void ReadAtlas(const std::string& text) {
