@@ -56,7 +56,12 @@ GlyphPicture Copy(const FT_BitmapGlyphRec& glyph) {
 
 Asset<Font> Font::LoadAsset(const ResourceEntry& entry) {
     if (entry.bytes) return std::make_shared<Font>(*entry.bytes);
-    return std::make_shared<Font>(entry.Open());
+    std::unique_ptr<Files::Reader> file = entry.Open();
+    try {
+        return std::make_shared<Font>(std::move(file));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(entry.path + " is " + error.what());
+    }
 }
 
 Font::Font(std::string file) : m_face(std::make_unique<Face>()) {
