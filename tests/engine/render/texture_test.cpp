@@ -42,6 +42,12 @@ TEST_F(TextureTest, ABadPictureFailsAloneAndSaysWhy) {
     EXPECT_EQ(log.Count("neither PNG nor JPEG"), 2);
     EXPECT_FALSE(Texture::FromEncoded(huge, "huge"));
     EXPECT_EQ(log.Count("huge is too large"), 1);
+    // Read only as the format that its head names, although the bytes would pass for a drawing of another kind.
+    const std::string posing =
+        std::string("\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01") +
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2" fill="red"/></svg>)";
+    EXPECT_FALSE(Bitmap::Decode(posing, "posing"));
+    EXPECT_EQ(log.Count("posing is corrupt"), 1);
 
     const Asset<Texture> torn = Texture::FromEncoded(good.substr(0, 50), "torn"), target = Texture::Target(4, 4);
     for (int i = 0; i < 2; ++i) ImmediateDraw(*target).DrawTexture({0, 0, 4, 4}, *torn);
