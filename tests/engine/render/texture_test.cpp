@@ -55,6 +55,15 @@ TEST_F(TextureTest, ABadPictureFailsAloneAndSaysWhy) {
     EXPECT_EQ(target->Read().At(1, 1), NOTHING);
 }
 
+TEST_F(TextureTest, ATextureOfASizeThatNoPictureHasIsRefused) {
+    const std::pair<const char*, const char*> sizes[] = {{"0", "32"}, {"32", "4097"}, {"-3", "32"}, {"1e14", "32"}};
+    for (const auto& [width, height] : sizes) {
+        Resources::Add({"texture", "test/odd", "", {width, height}, RedOverBlue().EncodePng()});
+        EXPECT_FALSE(Resources::Load<Texture>("test/odd")) << width << " x " << height;
+    }
+    EXPECT_EQ(log.Count("no texture can have its size"), 4);
+}
+
 TEST_F(TextureTest, AStoredSpriteIsCutFromTheTopLeftAndOutlivesARelease) {
     Resources::Add({"texture", "test/atlas", "", {"32", "32"}, RedOverBlue().EncodePng()});
     Resources::Add(
