@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace corallune {
 
 REGISTER_ASSET(Font);
@@ -50,6 +52,14 @@ GlyphPicture Copy(const FT_BitmapGlyphRec& glyph) {
         picture.coverage.insert(picture.coverage.end(), first, first + picture.width);
     }
     return picture;
+}
+
+constexpr const char* FALLBACK = "fallback";
+
+/// Logged once, with its file, when it is missing or can't be read.
+Asset<Font> LoadFace(const char* key) {
+    if (!Resources::Find(Font::ASSET_KIND, key)) Log::Error("The content has no font named {}", key);
+    return Resources::Load<Font>(key);
 }
 
 }  // namespace
@@ -119,26 +129,31 @@ GlyphPicture Font::Draw(char32_t code, int pixels, int outline) const {
 }
 
 FontFamily FontFamily::Load() {
-    const auto missing = [](const char* key) {
-        return std::runtime_error(std::string("the content has no font named ") + key);
-    };
-    const auto load = [&](const char* key) {
-        if (Asset<Font> font = Resources::Load<Font>(key)) return font;
-        throw missing(key);
-    };
-    if (!Resources::Find(Font::ASSET_KIND, "fallback")) throw missing("fallback");
     FontFamily family;
-    family.regular = load("text");
-    family.bold = load("bold");
+    family.regular = LoadFace("text");
+    family.bold = LoadFace("bold");
+    // The fallback is read later, but its absence is told now.
+    if (!Resources::Find(Font::ASSET_KIND, FALLBACK)) LoadFace(FALLBACK);
     return family;
 }
 
-const Font& FontFamily::For(char32_t code, bool isBold) const {
-    const Font& first = isBold ? *bold : *regular;
-    if (first.Has(code)) return first;
-    // A failure to read it is logged once, and the first font's box stands in.
-    if (!std::exchange(m_fallbackTried, true)) m_fallback = Resources::Load<Font>("fallback");
-    return m_fallback && m_fallback->Has(code) ? *m_fallback : first;
+const Font* FontFamily::For(char32_t code, bool isBold) const {
+    const Font* first = (isBold && bold) || !regular ? bold.get() : regular.get();
+    if (first && first->Has(code)) return first;
+    const Font* fallback = Fallback();
+    return fallback && (!first || fallback->Has(code)) ? fallback : first;
+}
+
+bool FontFamily::Has(char32_t code) const {
+    const Font* font = For(code, false);
+    return font && font->Has(code);
+}
+
+const Font* FontFamily::Fallback() const {
+    if (!std::exchange(m_fallbackTried, true) && Resources::Find(Font::ASSET_KIND, FALLBACK)) {
+        m_fallback = LoadFace(FALLBACK);
+    }
+    return m_fallback.get();
 }
 
 }  // namespace corallune

@@ -43,19 +43,25 @@ private:
     std::unique_ptr<Face> m_face;
 };
 
-/// The game's typeface: regular, bold, and a fallback for the characters that those two lack.
+/// The game's typeface: regular, bold, and a fallback for the characters that those two lack. A face that is missing
+/// or can't be read is logged once, with its file, and another stands in: regular and bold for each other, and the
+/// fallback for both.
 struct FontFamily {
+    /// Null when it could not be read.
     Asset<Font> regular, bold;
 
-    /// The fonts "text", "bold" and "fallback" of the resource store. Throws when one is missing.
+    /// The fonts "text", "bold" and "fallback" of the resource store.
     static FontFamily Load();
 
-    /// The font that draws `code`. When none has it, one that shows it as a box.
-    const Font& For(char32_t code, bool isBold) const;
-    bool Has(char32_t code) const { return For(code, false).Has(code); }
+    /// The font that draws `code`. When none has it, one that shows it as a box. Null when no face could be read,
+    /// and texts are left out.
+    const Font* For(char32_t code, bool isBold) const;
+    bool Has(char32_t code) const;
 
 private:
     /// Large, and needed by few texts, so it is read when a character first calls for it.
+    const Font* Fallback() const;
+
     mutable Asset<Font> m_fallback;
     mutable bool m_fallbackTried = false;
 };

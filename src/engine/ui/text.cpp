@@ -26,6 +26,7 @@ int GlyphPixels(float screenPixels) {
 
 bool AddGlyph(Mesh& mesh, GlyphPage& page, const StyledCharacter& character, const PlacedCharacter& placed,
               float outline, Color color, float density) {
+    if (!placed.font) return true;
     const int pixels = GlyphPixels(placed.size * density);
     const float unitsPerPixel = placed.size / pixels;
     const int outlinePixels = placed.size > 0 ? static_cast<int>(std::ceil(outline / unitsPerPixel)) : 0;

@@ -34,9 +34,9 @@ public:
         m_layout.characters.reserve(text.size());
         for (const StyledCharacter& character : text) {
             const char32_t code = character.code < U' ' ? U' ' : character.code;
-            const Font& font = fonts.For(code, format.bold || character.bold);
+            const Font* font = fonts.For(code, format.bold || character.bold);
             const float own = character.size ? *character.size * size / format.fontSize : size;
-            m_layout.characters.push_back({&font, {}, own, font.Advance(code) * own});
+            m_layout.characters.push_back({font, {}, own, font ? font->Advance(code) * own : 0});
         }
     }
 

@@ -23,6 +23,7 @@ struct TextFormat {
 };
 
 struct PlacedCharacter {
+    /// Null when no font could be read: the character is left out.
     const Font* font = nullptr;
     /// On the baseline, from the bottom-left corner of the box.
     Vec2 pen{0, 0};

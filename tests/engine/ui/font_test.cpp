@@ -54,6 +54,35 @@ TEST_F(FontTest, AFontFileThatIsCutOrIsNoFileIsRefusedAndLoggedOnce) {
     }
 }
 
+TEST_F(FontTest, AFaceThatCantBeReadIsToldOnceAndAnotherStandsIn) {
+    const std::string cut = dataFolder.path + "/cut.ttf";
+    ASSERT_TRUE(Files::Write(cut, Files::Read(PathOf("text"))->substr(0, 1000)));
+    // Faces are told apart by the width of a letter.
+    const auto width = [](const Font* font) { return font ? font->Advance(U'W') : 0.f; };
+    const float regular = width(Resources::Load<Font>("text").get());
+    const float bold = width(Resources::Load<Font>("bold").get());
+    const float fallback = width(Resources::Load<Font>("fallback").get());
+    ASSERT_TRUE(regular != bold && bold != fallback && fallback != regular);
+    // The damaged faces, and which stand in for regular and bold text.
+    const std::tuple<std::vector<const char*>, float, float> cases[] = {
+        {{"bold"}, regular, regular},
+        {{"text"}, bold, bold},
+        {{"text", "bold"}, fallback, fallback},
+        {{"text", "bold", "fallback"}, 0, 0},
+    };
+    for (const auto& [damaged, forRegular, forBold] : cases) {
+        SCOPED_TRACE(damaged.size());
+        Restart();
+        const int earlier = log.Count("cut.ttf");
+        for (const char* key : damaged) Resources::Add({.kind = "font", .key = key, .path = cut});
+        const FontFamily family = FontFamily::Load();
+        EXPECT_EQ(width(family.For(U'a', false)), forRegular);
+        EXPECT_EQ(width(family.For(U'a', true)), forBold);
+        EXPECT_EQ(family.Has(U'a'), damaged.size() < 3);
+        EXPECT_EQ(log.Count("cut.ttf is not a scalable font"), earlier + static_cast<int>(damaged.size()));
+    }
+}
+
 TEST_F(FontTest, AReaderGivesTheBytesAtAnyOffsetAndNothingPastTheEnd) {
     const std::string file = dataFolder.path + "/digits";
     ASSERT_TRUE(Files::Write(file, "0123456789"));

@@ -1,0 +1,91 @@
+#!/bin/bash
+# A damaged install never crashes the game and never leaves a child in front of a screen that does nothing. Each row of
+# the table below damages one file of a fresh copy of the install, runs a program of that copy, and checks how it ended
+# and the one line that it said. Usage: damaged_install.sh <the game's program> <the robot> <the content check>
+programs=("$@")
+data=$(dirname "$1")/data
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+failures=0
+
+# Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text.
+damage() {
+    local file=$work/install/data/$2
+    case $1 in
+    cut:*) truncate -s "${1#cut:}" "$file" ;;
+    half) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
+    delete) rm "$file" ;;
+    junk) head -c "$(stat -c %s "$file")" "${programs[0]}" >"$file" ;;
+    text:*) printf '%s\n' "${1#text:}" >"$file" ;;
+    none) ;;
+    *) echo "unknown damage $1" && return 1 ;;
+    esac
+}
+
+# Runners: each runs a program of the copy, prints what it said and ends with its status.
+# The game as a parent starts it, but with no display: it draws offscreen and shows no message window.
+game() {
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ./corallune --size 144x256 --data-dir home "$@"
+}
+# The robot plays the ending, which has plain and bold text, drawing every frame.
+drawn() {
+    timeout 120 ./robot --level 6 --direct --timing --size 144x256 --fps 10 --data-dir home "$@" |
+        sed -e 's/^problem: //'
+}
+# The robot plays the first stop, without drawing.
+played() {
+    timeout 300 ./robot --level 1 --direct --data-dir home "$@" | sed -e 's/^problem: //'
+}
+check() {
+    timeout 300 ./content-check "$@" | sed -e '/^content check: /d'
+}
+
+# Outcomes: `plays` when the robot finished (a problem that was said makes its status 1); `refuses` when the program
+# ended by itself with status 1. `says` is an extended regular expression that the one line said must match; '' for
+# none. Lines of the robot's JSON summary don't count as said.
+row() {
+    local how=$1 file=$2 runner=$3 outcome=$4 says=$5
+    rm -rf "$work/install/data" "$work/install/home"
+    cp -r "$data" "$work/install/data" && mkdir "$work/install/home" && damage "$how" "$file" || exit 1
+    local said status
+    said=$(cd "$work/install" && "$runner" 2>&1)
+    status=$?
+    local summary
+    summary=$(echo "$said" | grep '^{"finished"')
+    said=$(echo "$said" | grep -v '^{"finished"')
+    local problem=""
+    case $outcome in
+    plays) echo "$summary" | grep -q '"finished": true' || problem="it did not finish (status $status)" ;;
+    refuses) [ "$status" = 1 ] || problem="it ended with status $status, not 1" ;;
+    esac
+    if [ -z "$says" ]; then
+        [ -z "$said" ] || problem="$problem; it should have said nothing"
+    elif [ "$(echo "$said" | wc -l)" != 1 ] || ! echo "$said" | grep -q -E -e "$says"; then
+        problem="$problem; it should have said one line like \"$says\""
+    fi
+    if [ -n "$problem" ]; then
+        printf 'FAILED %s %s, %s: %s. It said:\n%s\n%s\n' "$how" "$file" "$runner" "${problem#; }" "$said" "$summary"
+        failures=$((failures + 1))
+    else
+        printf 'ok %s %s, %s\n' "$how" "$file" "$runner"
+    fi
+}
+
+mkdir "$work/install"
+cp "${programs[@]}" "$work/install/"
+
+#   damage      file                              runner  outcome  what it says
+row none        -                                 drawn   plays    ''
+row cut:1000    fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika-Regular.ttf is not a scalable font'
+row delete      fonts/Andika-Regular.ttf          drawn   plays    "can't read .*/fonts/Andika-Regular.ttf"
+row junk        fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika-Regular.ttf is not a scalable font'
+row half        fonts/Andika-Bold.ttf             drawn   plays    'fonts/Andika-Bold.ttf is not a scalable font'
+row half        fonts/wqy-microhei.ttc            drawn   plays    'fonts/wqy-microhei.ttc is not a scalable font'
+row cut:40      scenes/Launch.yaml                game    refuses  'The scene "Launch" is refused: scenes/Launch.yaml:2: '
+row delete      index.tsv                         game    refuses  'The scene "Launch" is refused'
+
+[ "$failures" = 0 ] || {
+    echo "$failures row(s) failed"
+    exit 1
+}
