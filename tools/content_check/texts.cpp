@@ -12,31 +12,20 @@
 namespace corallune::ContentCheck {
 namespace {
 
-/// The faces that draw each style, leaving out those that can't be loaded: those are reported, and a character is
-/// looked for in the faces that are left.
-struct Faces {
-    Asset<Font> regular = Load("text"), bold = Load("bold"), fallback = Load("fallback");
-
-    static Asset<Font> Load(const char* key) {
-        if (!Resources::Find(Font::ASSET_KIND, key)) Log::Error("The content has no font \"{}\"", key);
-        return Resources::Load<Font>(key);
-    }
-
-    /// A style whose own face can't be loaded is not asked.
-    bool Lack(const Asset<Font>& face, char32_t code) const {
-        return face && !face->Has(code) && !(fallback && fallback->Has(code));
-    }
-};
-
-void RequireGlyphs(const Faces& faces, std::string_view text, const std::string& where) {
+/// A face that can't be loaded has been reported, and the one that stands in for it is asked.
+void RequireGlyphs(const FontFamily& fonts, std::string_view text, const std::string& where) {
     std::vector<std::string> lacking;
     for (const StyledCharacter& character : ReadStyledText(text, false)) {
         if (character.code == U'\ufffd') {
-            Log::Error("{}: \"{}\" is not valid UTF-8", where, text);
+            Log::Error("{}: the text is not valid UTF-8", where);
             return;
         }
         if (character.code <= U'~') continue;
-        const bool regular = faces.Lack(faces.regular, character.code), bold = faces.Lack(faces.bold, character.code);
+        const auto lacks = [&](bool bold) {
+            const Font* font = fonts.For(character.code, bold);
+            return !font || !font->Has(character.code);
+        };
+        const bool regular = lacks(false), bold = lacks(true);
         if (!regular && !bold) continue;
         std::string name = fmt::format("U+{:04X}{}", static_cast<unsigned>(character.code), regular ? "" : " in bold");
         if (std::find(lacking.begin(), lacking.end(), name) == lacking.end()) lacking.push_back(std::move(name));
@@ -44,9 +33,9 @@ void RequireGlyphs(const Faces& faces, std::string_view text, const std::string&
     if (!lacking.empty()) Log::Error("{}: no font has {} in \"{}\"", where, Join(lacking, ", "), text);
 }
 
-void RequireGlyphs(const Faces& faces, const Node& node) {
-    if (node.IsScalar()) RequireGlyphs(faces, node.scalar, node.Where());
-    for (const Node& child : node.children) RequireGlyphs(faces, child);
+void RequireGlyphs(const FontFamily& fonts, const Node& node) {
+    if (node.IsScalar()) RequireGlyphs(fonts, node.scalar, node.Where());
+    for (const Node& child : node.children) RequireGlyphs(fonts, child);
 }
 
 /// The scripts as text, leaving out those that can't be read, which the resource store reports.
@@ -83,15 +72,15 @@ void CheckScripts() {
 }
 
 void CheckCharacters(const std::vector<Literal>& literals) {
-    const Faces faces;
-    for (const Literal& literal : literals) RequireGlyphs(faces, literal.text, literal.where);
+    const FontFamily fonts = FontFamily::Load();
+    for (const Literal& literal : literals) RequireGlyphs(fonts, literal.text, literal.where);
     for (const char* kind : {"scene", "template", "data"}) {
-        ForEachDocument(kind, [&](const std::string&, const Node& document) { RequireGlyphs(faces, document); });
+        ForEachDocument(kind, [&](const std::string&, const Node& document) { RequireGlyphs(fonts, document); });
     }
     for (const Asset<TextAsset>& script : Scripts()) {
         int number = 0;
         for (const std::string& line : Split(script->text, '\n')) {
-            RequireGlyphs(faces, line, fmt::format("script {}:{}", script->name, ++number));
+            RequireGlyphs(fonts, line, fmt::format("script {}:{}", script->name, ++number));
         }
     }
 }

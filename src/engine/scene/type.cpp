@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
+#include "engine/storage/files.h"
 
 namespace corallune {
 namespace {
@@ -83,8 +84,9 @@ void RunAsHandler(Tracked& component, Routine routine) {
 }
 
 Node ParseEntry(const ResourceEntry& entry) {
-    const std::size_t folder = entry.path.rfind("/data/");
-    return Node::Parse(entry.Read(), folder == std::string::npos ? entry.path : entry.path.substr(folder + 6));
+    // Named as in the content folder, which holds a folder "data" of its own.
+    const std::string folder = Files::ContentFolder() + "/";
+    return Node::Parse(entry.Read(), entry.path.starts_with(folder) ? entry.path.substr(folder.size()) : entry.path);
 }
 
 }  // namespace corallune
