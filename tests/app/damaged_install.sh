@@ -7,9 +7,12 @@ data=$(dirname "$1")/data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
+# A runner's status is its program's, not that of the filter after it.
+set -o pipefail
 failures=0
 
-# Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text.
+# Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text,
+# or edited by a sed command.
 damage() {
     local file=$work/install/data/$2
     case $1 in
@@ -18,6 +21,7 @@ damage() {
     delete) rm "$file" ;;
     junk) head -c "$(stat -c %s "$file")" "${programs[0]}" >"$file" ;;
     text:*) printf '%s\n' "${1#text:}" >"$file" ;;
+    edit:*) sed -i -e "${1#edit:}" "$file" ;;
     none) ;;
     *) echo "unknown damage $1" && return 1 ;;
     esac
@@ -84,6 +88,16 @@ row half        fonts/Andika-Bold.ttf             drawn   plays    'fonts/Andika
 row half        fonts/wqy-microhei.ttc            drawn   plays    'fonts/wqy-microhei.ttc is not a scalable font'
 row cut:40      scenes/Launch.yaml                game    refuses  'The scene "Launch" is refused: scenes/Launch.yaml:2: '
 row delete      index.tsv                         game    refuses  'The scene "Launch" is refused'
+row cut:60      scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
+row cut:60      scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
+row delete      scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
+row half        templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
+row cut:1000    fonts/Andika-Regular.ttf          check   refuses  "Can't load font \"text\": .*/fonts/Andika-Regular.ttf is not a scalable font"
+row delete      fonts/Andika-Bold.ttf             check   refuses  "Can't load font \"bold\": can't read .*/fonts/Andika-Bold.ttf"
+row delete      textures/ads/lagoon.png           check   refuses  "The picture .*/textures/ads/lagoon.png can't be decoded: can't read"
+row 'edit:/^sprite\tads\/candle\t/s/\t[^\t]*$/\tx/' \
+                index.tsv                         check   refuses  "Can't load sprite \"ads/candle\": its line in the index is damaged"
+row delete      index.tsv                         check   refuses  "Couldn't open .*/index.tsv; there is nothing to check"
 
 [ "$failures" = 0 ] || {
     echo "$failures row(s) failed"

@@ -31,7 +31,8 @@ void CheckScenesAndTemplates();
 void CheckAssets();
 /// Decodes every picture and sound that the index lists, whole, as a player's device would.
 void CheckPicturesAndSounds();
-/// Sound keys, wherever they are written, and the template names in the code must be in the content.
+/// Sound keys, wherever they are written (scripts included), and the template names in the code must be in the
+/// content.
 void CheckKeys(const std::vector<Literal>& literals);
 /// Every script must read as the game reads it: no quote may be left open.
 void CheckScripts();

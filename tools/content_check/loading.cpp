@@ -9,6 +9,14 @@
 #include "engine/storage/files.h"
 
 namespace corallune::ContentCheck {
+namespace {
+
+/// Between a file's name and its problems: several go below it, one beside it.
+const char* Separator(const std::string& problems) {
+    return problems.find('\n') == std::string::npos ? " " : "\n";
+}
+
+}  // namespace
 
 void ForEachDocument(const char* kind, const std::function<void(const std::string&, const Node&)>& check) {
     for (const std::string& key : Resources::Keys(kind)) {
@@ -67,7 +75,7 @@ void CheckScenesAndTemplates() {
     for (const std::string& key : Resources::Keys("scene")) {
         const auto problems =
             problemsOf([&](Builder& builder) { builder.BuildScene(ParseEntry(*Resources::Find("scene", key))); });
-        if (!problems.empty()) Log::Error("The scene \"{}\":\n{}", key, problems);
+        if (!problems.empty()) Log::Error("The scene \"{}\":{}{}", key, Separator(problems), problems);
     }
 
     std::map<std::string, std::string> problemsAlone;
@@ -77,7 +85,9 @@ void CheckScenesAndTemplates() {
     }
     // A template that others place may lean on them for references and fields; it has been checked in its places.
     for (const auto& [key, problems] : problemsAlone) {
-        if (!problems.empty() && !placed.contains(key)) Log::Error("The template \"{}\":\n{}", key, problems);
+        if (!problems.empty() && !placed.contains(key)) {
+            Log::Error("The template \"{}\":{}{}", key, Separator(problems), problems);
+        }
     }
 }
 
