@@ -30,4 +30,10 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+    # The bake runs the synthesiser on its own, but Debian's package also starts it at every login for every user.
+    if [[ " ${missing[*]} " == *" fluidsynth "* ]] && command -v systemctl >/dev/null; then
+        "${as_root[@]}" systemctl --global disable --quiet fluidsynth.service
+        echo "Switched off the fluidsynth service that its package turns on at login"
+    fi
 }

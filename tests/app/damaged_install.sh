@@ -7,10 +7,12 @@ data=$(dirname "$1")/data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
+# A runner's status is its program's, not that of the filter after it.
 set -o pipefail
 failures=0
 
-# Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text.
+# Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text,
+# or edited by a sed command.
 damage() {
     local file=$work/install/data/$2
     case $1 in
@@ -19,6 +21,7 @@ damage() {
     delete) rm "$file" ;;
     junk) head -c "$(stat -c %s "$file")" "${programs[0]}" >"$file" ;;
     text:*) printf '%s\n' "${1#text:}" >"$file" ;;
+    edit:*) sed -i -e "${1#edit:}" "$file" ;;
     none) ;;
     *) echo "unknown damage $1" && return 1 ;;
     esac
@@ -35,17 +38,21 @@ drawn() {
     timeout 120 ./robot --level 6 --direct --timing --size 144x256 --fps 10 --data-dir home "$@" |
         sed -e 's/^problem: //'
 }
-# The robot, without drawing: the whole game, or what its options say, such as `robot --level 2 --direct`.
+# The robot, without drawing: the whole game, or what the row's options say, such as `'robot --level 2'`.
 robot() {
     timeout 600 ./robot --data-dir home "$@" | sed -e 's/^problem: //'
+}
+# The robot plays the first stop, without drawing.
+played() {
+    robot --level 1 --direct "$@"
 }
 check() {
     timeout 300 ./content-check "$@" | sed -e '/^content check: /d'
 }
 
 # Outcomes: `plays` when the robot finished (a problem that was said makes its status 1); `refuses` when the program
-# ended by itself with status 1, and the robot unfinished. `says` is an extended regular expression that the one line said must match; '' for
-# none. Lines of the robot's JSON summary don't count as said.
+# ended by itself with status 1, and the robot unfinished. `says` is an extended regular expression that the one line
+# said must match; '' for none. Lines of the robot's JSON summary don't count as said.
 row() {
     local how=$1 file=$2 runner=$3 outcome=$4 says=$5
     rm -rf "$work/install/data" "$work/install/home"
@@ -95,6 +102,17 @@ row cut:300     templates/Loading.yaml            game    refuses  'The template
 row junk        templates/Loading.yaml            game    refuses  'load template "Loading": templates/Loading.yaml:'
 row cut:2000    scenes/HomePage.yaml              game    refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:[0-9]+: '
 row delete      scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml"
+row cut:60      scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
+row cut:60      scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
+row delete      scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
+row half        templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
+row cut:1000    fonts/Andika-Regular.ttf          check   refuses  "Can't load font \"text\": .*/fonts/Andika-Regular.ttf is not a scalable font"
+row delete      fonts/Andika-Bold.ttf             check   refuses  "Can't load font \"bold\": can't read .*/fonts/Andika-Bold.ttf"
+row delete      textures/ads/lagoon.png           check   refuses  "The picture .*/textures/ads/lagoon.png can't be decoded: can't read"
+row 'edit:/^sprite\tads\/candle\t/s/\t[^\t]*$/\tx/' \
+                index.tsv                         check   refuses  "Can't load sprite \"ads/candle\": its line in the index is damaged"
+row delete      index.tsv                         check   refuses  "Couldn't open .*/index.tsv; there is nothing to check"
+
 [ "$failures" = 0 ] || {
     echo "$failures row(s) failed"
     exit 1

@@ -122,6 +122,8 @@ class BakeTest(unittest.TestCase):
              '3: error: the sprite "b/X" is already defined'),
             ("scripts/who.csv", SCRIPT + "0,Vo/1,Hi,kellam", '2: error: no speaker "kellam"'),
             ("scripts/icon.csv", SCRIPT + "0,Vo/2,Hi,tamsek", "2: error: the icon of tamsek is 1"),
+            ("scripts/cut.csv", SCRIPT + '0,Vo/3,"Hi, sea",sereth\n\n0,Vo/4,"Hello, ""the"" ti',
+             "4: error: this quote is never closed"),
             ("sound/short.abc", TUNE + "CDE|CD|CDE|CDE|\n", "7: error: "),
             ("sound/mute.sfx", "UI/mute\n  synth 0.1 sine 400 vol 0", "2: error: the sound is silent"),
         ]

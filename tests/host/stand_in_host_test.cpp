@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/strings.h"
 #include "engine/input/application.h"
 #include "engine/interop/interop.h"
 #include "engine/storage/files.h"
@@ -150,9 +151,20 @@ TEST_F(StandInHostTest, RefusesAWrongHostFileWithItsLine) {
     for (const auto& [text, words] :
          {std::pair{"adIds:\n  baner: x", "host.yaml:2: unknown key \"baner\"; choose from banner"},
           {"\ndebugMode: perhaps", "host.yaml:2:"},
-          {"just words", "host.yaml:1: expected a map"}}) {
+          {"just words", "host.yaml:1: expected a map"},
+          {"testDeviceId: 'open\n", "host.yaml:1: this quote is never closed"},
+          {"debugMode: false\nadIds:\n  banner: \"cut, in\n    the middle\n\n",
+           "host.yaml:3: this quote is never closed"},
+          {"debugMode: false\nadIds: {banner: \"open}", "host.yaml:2: illegal EOF"},
+          {"debugMode: false\ntestDeviceId: caf\xe9\n", "host.yaml:2: the file is not valid UTF-8"},
+          {"# \xc0\xaf\ndebugMode: false\n", "host.yaml:1: the file is not valid UTF-8"}}) {
         Files::Write(path, text);
         refusal(words);
+    }
+    // What ends in a quoted text or a block is whole.
+    for (const char* text : {"testDeviceId: 'it''s \"here\"'\n", "testDeviceId: |\n  it's \"here\"\n"}) {
+        Files::Write(path, text);
+        EXPECT_EQ(Trim(HostSettings::Load(path).testDeviceId), "it's \"here\"");
     }
 }
 

@@ -1,6 +1,7 @@
 """The spoken lines of the story scripts and of the voice lists."""
 
 import csv
+import io
 from typing import NamedTuple
 
 from problems import BakeError, Place
@@ -37,10 +38,34 @@ def _read_folder(oven, folder):
 
 def _read_file(path):
     with open(path, encoding="utf-8", newline="") as file:
-        rows = csv.DictReader(file, restval="")
-        if "speaker" not in (rows.fieldnames or []):
-            return []
-        return [_line(row, Place(path, rows.line_num)) for row in rows]
+        text = file.read()
+    if line := _unclosed_quote(text):
+        raise BakeError(Place(path, line), "this quote is never closed, so all that follows would be one field")
+    rows = csv.DictReader(io.StringIO(text, newline=""), restval="")
+    if "speaker" not in (rows.fieldnames or []):
+        return []
+    return [_line(row, Place(path, rows.line_num)) for row in rows]
+
+
+def _unclosed_quote(text):
+    """The line of a quote that the text never closes, or None. As in the game, a quote opens only at a field's start,
+    and two quotes in a quoted field are one."""
+    quoted, at_start, line, opened = False, True, 1, None
+    index = 0
+    while index < len(text):
+        letter = text[index]
+        if quoted:
+            if letter == '"' and text.startswith('"', index + 1):
+                index += 1
+            elif letter == '"':
+                quoted = False
+        elif letter == '"' and at_start:
+            quoted, opened = True, line
+        else:
+            at_start = letter in ",\n"
+        line += letter == "\n"
+        index += 1
+    return opened if quoted else None
 
 
 def _line(row, place):

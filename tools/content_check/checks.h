@@ -22,15 +22,22 @@ std::vector<Literal> ReadLiterals(const std::string& sourceFolder);
 /// Calls `check` with the key and the document of each entry of a kind, passing over those that are faulty.
 void ForEachDocument(const char* kind, const std::function<void(const std::string&, const Node&)>& check);
 
+/// Every line of the index must name a kind, a key and a file. False when it lists nothing, so that there is nothing
+/// more to check.
+bool CheckIndex();
 /// Builds every scene and template without waking it.
 void CheckScenesAndTemplates();
 /// Loads every asset of the kinds that have asked for it.
 void CheckAssets();
 /// Decodes every picture and sound that the index lists, whole, as a player's device would.
 void CheckPicturesAndSounds();
-/// Sound keys, wherever they are written, and the template names in the code must be in the content.
+/// Sound keys, wherever they are written (scripts included), and the template names in the code must be in the
+/// content.
 void CheckKeys(const std::vector<Literal>& literals);
-/// Every character in the code's literals, the scenes, templates, data and scripts must be in some font.
+/// Every script must read as the game reads it: no quote may be left open.
+void CheckScripts();
+/// Every font must load, and every character in the code's literals, the scenes, templates, data and scripts must be in
+/// the regular and the bold face, or else in the fallback.
 void CheckCharacters(const std::vector<Literal>& literals);
 /// The texts of scenes and templates must fit their rectangles, on the narrowest screen and on the widest.
 void CheckTextsFit();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/type.h"
+#include "shell/audio/csv.h"
 
 namespace corallune::ContentCheck {
 namespace {
@@ -46,6 +47,17 @@ void CheckKeys(const std::vector<Literal>& literals) {
 
     for (const char* kind : {"scene", "template"}) {
         ForEachDocument(kind, [](const std::string&, const Node& document) { RequireSounds(document); });
+    }
+    // A script's second column is the voice of its row.
+    for (const std::string& key : Resources::Keys(TextAsset::ASSET_KIND)) {
+        const Asset<TextAsset> script = Resources::Load<TextAsset>(key);
+        if (!script) continue;  // Reported by the store.
+        const std::vector<CSV::Row> rows = CSV::Decode(script->text, script->name);
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            if (rows[row].size() > 1 && IsSoundKey(rows[row][1])) {
+                Require("sound", rows[row][1], fmt::format("script {} row {}", script->name, row + 1));
+            }
+        }
     }
 }
 

@@ -1,20 +1,61 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include "checks.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/scene/builder.h"
+#include "engine/storage/files.h"
 
 namespace corallune::ContentCheck {
+namespace {
+
+/// Between a file's name and its problems: several go below it, one beside it.
+const char* Separator(const std::string& problems) {
+    return problems.find('\n') == std::string::npos ? " " : "\n";
+}
+
+}  // namespace
 
 void ForEachDocument(const char* kind, const std::function<void(const std::string&, const Node&)>& check) {
     for (const std::string& key : Resources::Keys(kind)) {
+        // Faults are reported when the document is loaded, and when it is built.
+        std::optional<Node> document;
         try {
-            check(key, ParseEntry(*Resources::Find(kind, key)));
+            document = ParseEntry(*Resources::Find(kind, key));
+        } catch (const std::exception&) {
+            continue;
+        }
+        try {
+            check(key, *document);
         } catch (const ContentError&) {
-            continue;  // Reported when it was loaded.
+            continue;
         }
     }
+}
+
+bool CheckIndex() {
+    const std::string path = Files::ContentFolder() + "/index.tsv";
+    std::string why;
+    const std::optional<std::string> index = Files::Read(path, &why);
+    if (!index || index->empty()) {
+        Log::Error("{}; there is nothing to check", index ? "The index " + path + " lists nothing" : why);
+        return false;
+    }
+    // The store passes over a line that it can't read, and what it lists then goes missing.
+    std::vector<std::string> lines = Split(*index, '\n');
+    if (!lines.back().empty()) Log::Error("{}:{}: the index is cut short in this line", path, lines.size());
+    lines.pop_back();
+    std::vector<std::size_t> damaged;
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        if (Split(lines[number - 1], '\t').size() < 3) damaged.push_back(number);
+    }
+    if (!damaged.empty()) {
+        Log::Error("{}:{}: the line lacks a kind, a key or a file{}", path, damaged[0],
+                   damaged.size() == 1 ? "" : fmt::format(", and so do {} more", damaged.size() - 1));
+    }
+    return true;
 }
 
 void CheckScenesAndTemplates() {
@@ -34,7 +75,7 @@ void CheckScenesAndTemplates() {
     for (const std::string& key : Resources::Keys("scene")) {
         const auto problems =
             problemsOf([&](Builder& builder) { builder.BuildScene(ParseEntry(*Resources::Find("scene", key))); });
-        if (!problems.empty()) Log::Error("The scene \"{}\":\n{}", key, problems);
+        if (!problems.empty()) Log::Error("The scene \"{}\":{}{}", key, Separator(problems), problems);
     }
 
     std::map<std::string, std::string> problemsAlone;
@@ -44,13 +85,23 @@ void CheckScenesAndTemplates() {
     }
     // A template that others place may lean on them for references and fields; it has been checked in its places.
     for (const auto& [key, problems] : problemsAlone) {
-        if (!problems.empty() && !placed.contains(key)) Log::Error("The template \"{}\":\n{}", key, problems);
+        if (!problems.empty() && !placed.contains(key)) {
+            Log::Error("The template \"{}\":{}{}", key, Separator(problems), problems);
+        }
     }
 }
 
 void CheckAssets() {
     for (const CheckedAssetKind& checked : CheckedAssetKind::All()) {
         for (const std::string& key : Resources::Keys(checked.kind)) checked.load(key);
+    }
+    // Each data asset is read by the type that asks for it; here it must at least be a document.
+    for (const std::string& key : Resources::Keys("data")) {
+        try {
+            ParseEntry(*Resources::Find("data", key));
+        } catch (const std::exception& error) {
+            Log::Error("Can't load data \"{}\": {}", key, error.what());
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <set>
 
 #include "checks.h"
 #include "engine/core/log.h"
@@ -9,21 +10,34 @@ int main() {
 
     int problems = 0;
     {
+        // Several checks may meet the same damaged file; each problem is told once.
+        std::set<std::string, std::less<>> told;
         const Log::Redirect redirect([&](Log::Level level, std::string_view line) {
-            if (level == Log::Level::Info) return;
+            if (level == Log::Level::Info || !told.emplace(line).second) return;
             ++problems;
             fmt::print("{}\n", line);
         });
+        // A check that meets damage it can't go past is a problem of its own, and the others still run.
+        const auto run = [](const char* what, const auto& check) {
+            try {
+                check();
+            } catch (const std::exception& failure) {
+                Log::Error("The check of {} stopped: {}", what, failure.what());
+            }
+        };
         const VirtualClock clock;
         const World world(clock, {});
         const std::vector<ContentCheck::Literal> literals = ContentCheck::ReadLiterals(SOURCE_FOLDER);
-        ContentCheck::CheckScenesAndTemplates();
-        ContentCheck::CheckAssets();
-        ContentCheck::CheckPicturesAndSounds();
-        ContentCheck::CheckKeys(literals);
-        ContentCheck::CheckCharacters(literals);
-        ContentCheck::CheckTextsFit();
-        ContentCheck::ListUnrecordedLines();
+        if (ContentCheck::CheckIndex()) {
+            run("scenes and templates", ContentCheck::CheckScenesAndTemplates);
+            run("assets", ContentCheck::CheckAssets);
+            run("pictures and sounds", ContentCheck::CheckPicturesAndSounds);
+            run("scripts", ContentCheck::CheckScripts);
+            run("keys", [&] { ContentCheck::CheckKeys(literals); });
+            run("characters", [&] { ContentCheck::CheckCharacters(literals); });
+            run("the texts' fit", ContentCheck::CheckTextsFit);
+            run("unrecorded lines", ContentCheck::ListUnrecordedLines);
+        }
     }
     fmt::print("content check: {} problem(s)\n", problems);
     return problems == 0 ? 0 : 1;

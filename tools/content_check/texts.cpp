@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "checks.h"
@@ -6,23 +7,44 @@
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shell/audio/csv.h"
 
 namespace corallune::ContentCheck {
 namespace {
 
+/// A face that can't be loaded has been reported, and the one that stands in for it is asked.
 void RequireGlyphs(const FontFamily& fonts, std::string_view text, const std::string& where) {
+    std::vector<std::string> lacking;
     for (const StyledCharacter& character : ReadStyledText(text, false)) {
         if (character.code == U'\ufffd') {
-            Log::Error("{}: \"{}\" is not valid UTF-8", where, text);
-        } else if (character.code > U'~' && !fonts.Has(character.code)) {
-            Log::Error("{}: no font has U+{:04X} in \"{}\"", where, static_cast<unsigned>(character.code), text);
+            Log::Error("{}: the text is not valid UTF-8", where);
+            return;
         }
+        if (character.code <= U'~') continue;
+        const auto lacks = [&](bool bold) {
+            const Font* font = fonts.For(character.code, bold);
+            return !font || !font->Has(character.code);
+        };
+        const bool regular = lacks(false), bold = lacks(true);
+        if (!regular && !bold) continue;
+        std::string name = fmt::format("U+{:04X}{}", static_cast<unsigned>(character.code), regular ? "" : " in bold");
+        if (std::find(lacking.begin(), lacking.end(), name) == lacking.end()) lacking.push_back(std::move(name));
     }
+    if (!lacking.empty()) Log::Error("{}: no font has {} in \"{}\"", where, Join(lacking, ", "), text);
 }
 
 void RequireGlyphs(const FontFamily& fonts, const Node& node) {
     if (node.IsScalar()) RequireGlyphs(fonts, node.scalar, node.Where());
     for (const Node& child : node.children) RequireGlyphs(fonts, child);
+}
+
+/// The scripts as text, leaving out those that can't be read, which the resource store reports.
+std::vector<Asset<TextAsset>> Scripts() {
+    std::vector<Asset<TextAsset>> scripts;
+    for (const std::string& key : Resources::Keys(TextAsset::ASSET_KIND)) {
+        if (Asset<TextAsset> script = Resources::Load<TextAsset>(key)) scripts.push_back(std::move(script));
+    }
+    return scripts;
 }
 
 /// The objects enter the world below an inactive one, where they get their rectangles but do not wake.
@@ -45,21 +67,29 @@ void RequireTextsToFit(Builder& builder, const std::string& key, bool needsCanva
 
 }  // namespace
 
+void CheckScripts() {
+    for (const Asset<TextAsset>& script : Scripts()) CSV::Decode(script->text, script->name);
+}
+
 void CheckCharacters(const std::vector<Literal>& literals) {
     const FontFamily fonts = FontFamily::Load();
     for (const Literal& literal : literals) RequireGlyphs(fonts, literal.text, literal.where);
     for (const char* kind : {"scene", "template", "data"}) {
         ForEachDocument(kind, [&](const std::string&, const Node& document) { RequireGlyphs(fonts, document); });
     }
-    for (const std::string& key : Resources::Keys(TextAsset::ASSET_KIND)) {
+    for (const Asset<TextAsset>& script : Scripts()) {
         int number = 0;
-        for (const std::string& line : Split(Resources::Find(TextAsset::ASSET_KIND, key)->Read(), '\n')) {
-            RequireGlyphs(fonts, line, fmt::format("script {}:{}", key, ++number));
+        for (const std::string& line : Split(script->text, '\n')) {
+            RequireGlyphs(fonts, line, fmt::format("script {}:{}", script->name, ++number));
         }
     }
 }
 
 void CheckTextsFit() {
+    // Measured in a face that stands in for a damaged one, the sizes would mean nothing; the damage is reported.
+    for (const char* key : {"text", "bold"}) {
+        if (!Resources::Load<Font>(key)) return;
+    }
     std::set<std::string> reported;
     for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
         Screen::FitTo({width, Screen::HEIGHT});

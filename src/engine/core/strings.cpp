@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -40,6 +42,23 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
+}
+
+std::optional<char32_t> TakeUtf8(std::string_view& text) {
+    constexpr std::array<char32_t, 5> LEAST_OF_LENGTH{0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return {};
+    char32_t code = lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xc0) != 0x80) return {};
+        code = code << 6 | (text.front() & 0x3f);
+    }
+    const bool surrogate = code >= 0xd800 && code < 0xe000;
+    if (code < LEAST_OF_LENGTH[length] || code > 0x10ffff || surrogate) return {};
+    return code;
 }
 
 std::string_view Trim(std::string_view text) {

@@ -15,6 +15,9 @@ std::string_view Trim(std::string_view text);
 /// Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+/// Removes the first character of a text that is not empty, and gives it; nothing when its bytes are not UTF-8.
+std::optional<char32_t> TakeUtf8(std::string_view& text);
+
 /// Changes ASCII letters only.
 std::string Lowercase(std::string_view text);
 

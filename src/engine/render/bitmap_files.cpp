@@ -177,7 +177,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, std::string_view nam
         }
     }
     StartCodecs();
-    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    // As the kind that its head names: left to guess, the library takes bytes for any of the many formats it knows.
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    SdlSurface surface(PngSize(file) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -70,8 +70,11 @@ struct Texture::Decoding {
 REGISTER_ASSET(Texture);
 
 Asset<Texture> Texture::LoadAsset(const ResourceEntry& entry) {
-    const PixelSize size{static_cast<int>(entry.Number(0)), static_cast<int>(entry.Number(1))};
-    if (size != WithinLimits(size.width, size.height)) throw std::runtime_error("no texture can have its size");
+    const float width = entry.Number(0), height = entry.Number(1);
+    // Compared before they are whole numbers: a damaged index may state sizes that no integer holds.
+    const auto fits = [](float side) { return side >= 1 && side <= Bitmap::MAX_SIDE; };
+    if (!fits(width) || !fits(height)) throw std::runtime_error("no texture can have its size");
+    const PixelSize size{static_cast<int>(width), static_cast<int>(height)};
     // A sprite's texels cover more than one pixel anyway once they are shrunk by less than a tenth.
     constexpr float WORTH_SHRINKING = 0.9f;
     const float density = detailLimit > 0 ? Sprite::LeastDensityOn(entry.key) : 0;

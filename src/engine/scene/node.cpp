@@ -29,24 +29,34 @@ public:
     }
 
     Node TakeRoot() { return std::move(m_root); }
+    /// The line of the last value, when it was a scalar that may have been quoted. The ends of lists and maps may
+    /// follow it.
+    std::optional<int> EndingQuote() const { return m_endingQuote; }
 
     void OnDocumentStart(const YAML::Mark& mark) override {
         if (std::exchange(m_started, true)) Make(Node::Kind::Null, mark).Fail("there is more after the document's end");
     }
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Place(Make(Node::Kind::Null, mark), anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        m_endingQuote.reset();
+        Place(Make(Node::Kind::Null, mark), anchor);
+    }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         const auto found = m_anchored.find(anchor);
         if (found == m_anchored.end()) Make(Node::Kind::Null, mark).Fail("an alias can't be used inside its anchor");
         Spend(found->second, m_open.size());
+        m_endingQuote.reset();
         Place(found->second, YAML::NullAnchor);
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& text) override {
         Node node = Make(Node::Kind::Scalar, mark);
         node.scalar = text;
         Place(std::move(node), anchor);
+        // A plain scalar has the tag "?".
+        m_endingQuote = tag != "?" ? std::optional(mark.line + 1) : std::nullopt;
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -82,6 +92,7 @@ private:
     }
 
     void Open(Node node, YAML::anchor_t anchor) {
+        m_endingQuote.reset();
         Spend(node, m_open.size());
         m_open.push_back({std::move(node), anchor});
     }
@@ -118,7 +129,27 @@ private:
     std::map<YAML::anchor_t, Node> m_anchored;
     std::size_t m_spent = 0;
     bool m_started = false;
+    std::optional<int> m_endingQuote;
 };
+
+void Read(const std::string& yaml, const std::string& fileName, TreeBuilder& builder) {
+    try {
+        std::istringstream stream(yaml);
+        YAML::Parser parser(stream);
+        while (parser.HandleNextDocument(builder)) continue;
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
+    }
+}
+
+void RequireUtf8(std::string_view yaml, const std::string& fileName) {
+    for (std::string_view rest = yaml; !rest.empty();) {
+        const std::size_t at = yaml.size() - rest.size();
+        if (TakeUtf8(rest)) continue;
+        const auto line = std::count(yaml.begin(), yaml.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+        throw ContentError(fmt::format("{}:{}: the file is not valid UTF-8", fileName, line));
+    }
+}
 
 [[noreturn]] void Expected(const Node& node, std::string_view what) {
     constexpr const char* KINDS[] = {"nothing", "", "a list", "a map"};
@@ -129,13 +160,19 @@ private:
 }  // namespace
 
 Node Node::Parse(const std::string& yaml, const std::string& fileName) {
+    RequireUtf8(yaml, fileName);
     TreeBuilder builder(fileName);
-    try {
-        std::istringstream stream(yaml);
-        YAML::Parser parser(stream);
-        while (parser.HandleNextDocument(builder)) continue;
-    } catch (const YAML::Exception& error) {
-        throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
+    Read(yaml, fileName, builder);
+    // The parser takes a quote that is left open at the end of the text as closed there, so that a file cut in a
+    // quoted text reads as whole. Only its last value can be such a one. Followed by the end of a document, it is not
+    // read past that.
+    if (const std::optional<int> line = builder.EndingQuote()) {
+        TreeBuilder again(fileName);
+        try {
+            Read(yaml + "\n...\n", fileName, again);
+        } catch (const ContentError&) {
+            throw ContentError(fmt::format("{}:{}: this quote is never closed", fileName, *line));
+        }
     }
     return builder.TakeRoot();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
+#include "engine/storage/files.h"
 
 namespace corallune {
 namespace {

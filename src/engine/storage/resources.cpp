@@ -1,6 +1,7 @@
 #include "engine/storage/resources.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <typeindex>
 
@@ -31,6 +32,8 @@ struct Store : Tracked {
 
     std::map<std::string, ResourceEntry> entries;
     std::map<std::pair<const ResourceEntry*, std::type_index>, Asset<void>> loaded;
+    /// Those that could not be loaded, which are not tried, nor reported, again.
+    std::set<std::pair<const ResourceEntry*, std::type_index>> failed;
 };
 
 }  // namespace
@@ -82,6 +85,7 @@ void Resources::Add(ResourceEntry entry) {
     ResourceEntry& place = store.entries[Id(entry.kind, entry.key)];
     place = std::move(entry);
     std::erase_if(store.loaded, [&](const auto& asset) { return asset.first.first == &place; });
+    std::erase_if(store.failed, [&](const auto& failure) { return failure.first == &place; });
 }
 
 void Resources::AddText(std::string kind, std::string key, std::string text) {
@@ -91,14 +95,16 @@ void Resources::AddText(std::string kind, std::string key, std::string text) {
 Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load) {
     const ResourceEntry* entry = Find(kind, key);
     if (!entry) return nullptr;
-    auto& loaded = World::Get<Store>().loaded;
-    if (const auto found = loaded.find({entry, type}); found != loaded.end()) return found->second;
+    Store& store = World::Get<Store>();
+    if (const auto found = store.loaded.find({entry, type}); found != store.loaded.end()) return found->second;
+    if (store.failed.contains({entry, type})) return nullptr;
     try {
         Asset<void> asset = load(*entry);
-        if (asset) loaded[{entry, type}] = asset;
+        if (asset) store.loaded[{entry, type}] = asset;
         return asset;
     } catch (const std::exception& error) {
         Log::Error("Can't load {} \"{}\": {}", kind, key, error.what());
+        store.failed.insert({entry, type});
         return nullptr;
     }
 }

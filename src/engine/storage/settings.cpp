@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -52,22 +54,32 @@ public:
             // Whatever it is, it may be the player's progress: it is neither moved nor written over.
             Log::Warning("{} can't be read ({}); play goes on from the defaults, and progress is not saved", m_path,
                          why);
-            m_unreadable = true;
+            m_keptAsItIs = true;
             return;
         }
         const bool tooLarge = text->size() > LARGEST_FILE;
         std::string_view readable = *text;
         // A line cut off at the limit is left out, lest a number lose its last digits.
         if (tooLarge) readable = readable.substr(0, readable.substr(0, LARGEST_FILE).rfind('\n') + 1);
+        // Some editors begin a file with the mark of its encoding.
+        if (readable.starts_with(BYTE_ORDER_MARK)) readable.remove_prefix(BYTE_ORDER_MARK.size());
         if (Parse(readable) && !tooLarge) return;
 
-        Log::Warning("{} is damaged; its readable lines are kept and the file is set aside as settings.txt.bad",
-                     m_path);
-        if (SetAside(*text)) Save();
+        if (SetAside(*text, !tooLarge, why)) {
+            Log::Warning("{} is damaged; its readable lines are kept and the file is set aside as settings.txt.bad",
+                         m_path);
+            Save();
+        } else {
+            Log::Warning(
+                "{} is damaged, and can't be set aside as settings.txt.bad ({}); its readable lines are "
+                "kept, but progress is not saved, so that the file stays as it is",
+                m_path, why);
+            m_keptAsItIs = true;
+        }
     }
 
     bool Save() {
-        if (m_unreadable) return false;
+        if (m_keptAsItIs) return false;
         std::string text, why;
         for (const auto& [key, value] : values) text += fmt::format("{}={}\n", key, value);
         const bool saved = Files::Write(m_path, text, &why);
@@ -95,17 +107,22 @@ private:
         return whole;
     }
 
-    /// Keeps the file as it was, with no moment without its readable lines on disk: a second name for it, or else
-    /// a copy of what was read.
-    bool SetAside(const std::string& text) const {
+    /// Keeps the file as it was, with no moment without its readable lines on disk: a second name for it, or else,
+    /// when `text` is the whole file, a copy of it. Otherwise says why not.
+    bool SetAside(const std::string& text, bool whole, std::string& why) const {
         const std::string aside = m_path + ".bad";
         std::remove(aside.c_str());
-        return link(m_path.c_str(), aside.c_str()) == 0 || Files::Write(aside, text);
+        if (link(m_path.c_str(), aside.c_str()) == 0) return true;
+        why = std::strerror(errno);
+        return whole && Files::Write(aside, text, &why);
     }
+
+    static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
     std::string m_path;
     bool m_failing = false;
-    bool m_unreadable = false;
+    /// The file may hold progress that was not read, and so it is never written over.
+    bool m_keptAsItIs = false;
 };
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include <string_view>
 
 /// The persistent whole numbers of `settings.txt` in the data folder, read on first use. Of a damaged file the
-/// readable lines are kept, and the file is set aside as `settings.txt.bad`. A file that can't be read at all is
-/// left as it is: play goes on from the defaults, and nothing is saved.
+/// readable lines are kept, and the file is set aside as `settings.txt.bad`. A damaged file that can't be set aside,
+/// and one that can't be read at all, are left as they are: play goes on, from the defaults for the second, and
+/// nothing is saved.
 namespace corallune::Settings {
 
 /// Of the file; what lies beyond is not read.

@@ -1,29 +1,11 @@
 #include "engine/ui/rich_text.h"
 
-#include <array>
-#include <bit>
 #include <charconv>
+
+#include "engine/core/strings.h"
 
 namespace corallune {
 namespace {
-
-/// Removes the first character of a text that is not empty.
-char32_t TakeUtf8(std::string_view& text) {
-    constexpr char32_t REPLACEMENT = 0xfffd;
-    constexpr std::array<char32_t, 5> LEAST_OF_LENGTH{0, 0, 0x80, 0x800, 0x10000};
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return REPLACEMENT;
-    char32_t code = lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) return REPLACEMENT;
-        code = code << 6 | (text.front() & 0x3f);
-    }
-    const bool surrogate = code >= 0xd800 && code < 0xe000;
-    return code < LEAST_OF_LENGTH[length] || code > 0x10ffff || surrogate ? REPLACEMENT : code;
-}
 
 std::optional<unsigned> ReadWhole(std::string_view digits, int base) {
     unsigned value = 0;
@@ -91,7 +73,7 @@ std::vector<StyledCharacter> ReadStyledText(std::string_view text, bool markup) 
         const size_t close = markup && text.front() == '<' ? text.find('>') : text.npos;
         if (close != text.npos && tags.Apply(text.substr(1, close - 1))) {
             text.remove_prefix(close + 1);
-        } else if (const char32_t code = TakeUtf8(text); code != U'\r') {
+        } else if (const char32_t code = TakeUtf8(text).value_or(U'\ufffd'); code != U'\r') {
             characters.push_back(tags.Style(code));
         }
     }

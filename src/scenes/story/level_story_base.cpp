@@ -28,7 +28,7 @@ void LevelStoryBase::Start() {
 }
 
 void LevelStoryBase::ReadData() {
-    const auto rows = SoundTimeLinePlayer::ReadVoiceData(dialogueCsv ? dialogueCsv->text : "");
+    const auto rows = SoundTimeLinePlayer::ReadVoiceData(dialogueCsv);
     _datas.assign(rows.begin(), rows.end());
     _totalDialogueCount = static_cast<int>(rows.size());
     _direction.clear();

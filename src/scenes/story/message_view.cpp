@@ -50,7 +50,7 @@ void MessageView::Wake() {
 
 void MessageView::ReadData() {
     if (!messageCsv) return;
-    const std::vector<CSV::Row> rows = CSV::Decode(messageCsv->text);
+    const std::vector<CSV::Row> rows = CSV::Decode(messageCsv->text, messageCsv->name);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const std::optional<int> role = rows[i].size() >= 3 ? ParseInt(rows[i][0]) : std::nullopt;
         if (role) {

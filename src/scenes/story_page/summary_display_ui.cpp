@@ -33,7 +33,7 @@ void SummaryDisplayUI::Start() {
 
     if (!script) return;
     displayStrings.clear();
-    for (const auto& row : SoundTimeLinePlayer::ReadVoiceData(script->text)) displayStrings.push_back(row.text);
+    for (const auto& row : SoundTimeLinePlayer::ReadVoiceData(script)) displayStrings.push_back(row.text);
 }
 
 void SummaryDisplayUI::OnShow() {

@@ -40,9 +40,10 @@ void SoundTimeLinePlayer::Wake() {
     Object().name = "[SoundTimeLinePlayer]";
 }
 
-std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(std::string_view csvString) {
-    const std::vector<CSV::Row> rows = CSV::Decode(csvString);
-    if (rows.empty()) Log::Error("Script row 1 is missing: a script starts with a header");
+std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(std::string_view csvString,
+                                                                                  std::string_view script) {
+    const std::vector<CSV::Row> rows = CSV::Decode(csvString, script);
+    if (rows.empty()) Log::Error("Script {}: row 1 is missing: a script starts with a header", script);
 
     std::vector<TimeLineData> datas;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -51,13 +52,17 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
         if (start && row.size() >= 3)
             datas.push_back({*start, row[1], row[2], {}});
         else
-            Log::Error("Script row {} is not a number, a voice and a caption: {}", i + 1, Join(row, ","));
+            Log::Error("Script {}: row {} is not a number, a voice and a caption: {}", script, i + 1, Join(row, ","));
     }
     return datas;
 }
 
+std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(const Asset<TextAsset>& script) {
+    return script ? ReadVoiceData(script->text, script->name) : std::vector<TimeLineData>{};
+}
+
 void SoundTimeLinePlayer::PlayTimeLine(const TextAsset& csvText) {
-    StartVoiceTimeLine(ReadVoiceData(csvText.text));
+    StartVoiceTimeLine(ReadVoiceData(csvText.text, csvText.name));
 }
 
 void SoundTimeLinePlayer::StartVoiceTimeLine(const std::vector<TimeLineData>& datas) {

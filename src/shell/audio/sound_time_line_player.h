@@ -22,8 +22,11 @@ public:
     static void Describe(Type<SoundTimeLinePlayer>& type);
     static SoundTimeLinePlayer& Instance();
 
-    /// The rows after the header. One that lacks a number and two more fields is reported and left out.
-    static std::vector<TimeLineData> ReadVoiceData(std::string_view csvString);
+    /// The rows after the header. One that lacks a number and two more fields is reported, under the name `script`,
+    /// and left out.
+    static std::vector<TimeLineData> ReadVoiceData(std::string_view csvString, std::string_view script);
+    /// The same for a script asset. One that could not be loaded, which the resource store has logged, has no rows.
+    static std::vector<TimeLineData> ReadVoiceData(const Asset<TextAsset>& script);
     void PlayTimeLine(const TextAsset& csvText);
     void StartVoiceTimeLine(const std::vector<TimeLineData>& datas);
     /// In the next frame, ends the oldest time line and moves the others on by what its next row had left to wait.

@@ -11,12 +11,15 @@ namespace corallune::Rig2D {
 
 namespace {
 
-/// Those of its child rigs included.
-void GatherSlotNames(const Rig& rig, std::set<std::string>& names) {
+/// Those of its child rigs included. False when a child rig could not be read, whose names are unknown.
+bool GatherSlotNames(const Rig& rig, std::set<std::string>& names) {
+    bool whole = true;
     for (const SlotData& slot : rig.slots) {
         names.insert(slot.name);
-        if (slot.child) GatherSlotNames(*slot.child, names);
+        if (slot.child) whole &= GatherSlotNames(*slot.child, names);
+        whole &= !slot.childLost;
     }
+    return whole;
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ void Armature::OnLoaded() {
 void Armature::ReportUnknownSlots(std::string_view field, const std::vector<std::string>& listed) const {
     if (listed.empty()) return;
     std::set<std::string> known;
-    GatherSlotNames(*rig, known);
+    // A slot of a rig that can't be read has been reported with that rig.
+    if (!GatherSlotNames(*rig, known)) return;
     for (const std::string& name : listed) {
         if (known.contains(name)) continue;
         Log::Error("{}: {}: the rig \"{}\" has no slot \"{}\"{}", Path(), field, rig->name, name,
@@ -131,8 +135,9 @@ Routine Armature::Playback(int index, Callback<> callBack) {
     SetAnimIndex(static_cast<float>(index));
     do {
         co_await EndOfFrame();
-    } while (animator().CurrentClips().empty());
-    __leftAnimationTime = animator().CurrentClips().front().length;
+    } while (rig && animator().CurrentClips().empty());
+    // A rig that can't be read plays nothing, and keeps no one waiting for it.
+    __leftAnimationTime = rig ? animator().CurrentClips().front().length : 0;
     __callback = std::move(callBack);
 }
 

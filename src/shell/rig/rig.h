@@ -34,6 +34,8 @@ struct SlotData {
     std::vector<int> joints;
     float softness = 0;
     Asset<Rig> child;
+    /// It names a rig that can't be read, and stays empty; what the clips ask of that rig is let pass.
+    bool childLost = false;
 };
 
 struct Track {

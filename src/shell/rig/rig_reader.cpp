@@ -9,14 +9,14 @@ namespace {
 
 constexpr float DEFAULT_SOFTNESS = 40;
 
-Asset<Rig> LoadChild(const Node& name) {
+/// None when the child can't be read: the store has said why.
+Asset<Rig> LoadChild(const Node& name, const std::string& holder) {
     static thread_local std::vector<std::string> beingLoaded;
     const std::string& key = ReadAssetKey(name, Rig::ASSET_KIND);
-    if (std::ranges::count(beingLoaded, key)) name.Fail("the rig \"" + key + "\" would hold itself");
+    if (key == holder || std::ranges::count(beingLoaded, key)) name.Fail("the rig \"" + key + "\" would hold itself");
     beingLoaded.push_back(key);
     Asset<Rig> child = Resources::Load<Rig>(key);
     beingLoaded.pop_back();
-    if (!child) name.Fail("the rig \"" + key + "\" is faulty");
     return child;
 }
 
@@ -135,8 +135,10 @@ void RigReader::ReadSlot(const Node& node, const File& file) {
 
     if (const Node* child = node.Find("rig")) {
         if (node.Find("picture")) node.Fail("a slot has either a picture or a rig");
-        slot.child = LoadChild(*child);
-        slot.picture = 0;
+        // A damaged character leaves the stage, which plays on without it.
+        slot.child = LoadChild(*child, m_rig.name);
+        slot.childLost = !slot.child;
+        slot.picture = slot.child ? 0 : SlotData::NOTHING;
     }
     if (const Node* picture = node.Find("picture")) slot.picture = FrameFor(*picture, slot, file);
     m_rig.slots.push_back(std::move(slot));

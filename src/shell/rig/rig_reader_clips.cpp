@@ -114,10 +114,10 @@ void RigReader::ReadTrack(Clip& clip, const Source& source) {
 }
 
 void RigReader::ReadCues(Clip& clip, int slot, const Node& node) const {
-    const Asset<Rig>& child = m_rig.slots[slot].child;
-    if (!child) node.Fail("only a slot with a rig can play clips");
+    const SlotData& data = m_rig.slots[slot];
+    if (!data.child && !data.childLost) node.Fail("only a slot with a rig can play clips");
     EachKey(node, [&](float time, Ease, const Node& name) {
-        Find(child->clips, "clip", name.Text(), name);
+        if (data.child) Find(data.child->clips, "clip", name.Text(), name);
         clip.cues.push_back({time, name.Text(), slot});
     });
 }
@@ -134,7 +134,7 @@ Vec4 RigReader::ReadKeyValue(const Track& track, const Node& value, const File& 
         case Property::Show: {
             const SlotData& slot = m_rig.slots[track.target];
             if (value.IsNull()) return Vec4(Track::BENEATH);
-            if (value.Text() == "none") return Vec4(SlotData::NOTHING);
+            if (value.Text() == "none" || slot.childLost) return Vec4(SlotData::NOTHING);
             if (slot.child && value.Text() != slot.child->name) value.Fail("this slot shows only its rig, or none");
             return Vec4(slot.child ? slot.picture : FrameFor(value, slot, file));
         }

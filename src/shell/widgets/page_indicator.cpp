@@ -31,25 +31,30 @@ void PageIndicator::Build(int count) {
     for (int i = 0; i < count; ++i) {
         Image& dot = SceneObject::Create("PageItem", &Object()).Add<Image>();
         dot.color = color;
+        dot.sprite = i == m_prevPage ? selectedState : defaultState;
         dot.material = material;
         dot.GetRect().SetSize({m_PageItemWidth, m_PageItemHeight});
         dot.GetRect().SetAnchoredPosition({(m_PageItemWidth + space) * (i - (count - 1) * 0.5f), 0});
-        if (interactive) dot.Object().Add<Button>().onClick.Add(this, [this, i] { OnDotTapped(i); });
+        // Where the dot stands when it is tapped: dots may have gone or moved since they were built.
+        if (interactive) dot.Object().Add<Button>().onClick.Add(this, [this, &dot] { OnDotTapped(dot.Object()); });
         m_dots.emplace_back(dot);
     }
-    ShowPage(m_prevPage);
 }
 
 void PageIndicator::ShowPage(int pageIndex) {
+    if (pageIndex == m_prevPage) return;
+    if (Image* old = DotAt(m_prevPage)) old->sprite = defaultState;
+    if (Image* dot = DotAt(pageIndex)) dot->sprite = selectedState;
     m_prevPage = pageIndex;
-    for (int i = 0; i < std::ssize(m_dots); ++i) {
-        if (m_dots[i]) m_dots[i]->sprite = i == pageIndex ? selectedState : defaultState;
-    }
 }
 
-void PageIndicator::OnDotTapped(int index) {
+Image* PageIndicator::DotAt(int index) const {
+    return index >= 0 && index < Object().ChildCount() ? Object().Child(index).Get<Image>() : nullptr;
+}
+
+void PageIndicator::OnDotTapped(const SceneObject& dot) {
     IPage* view = iPage();
-    if (view && Input::TouchCount() <= 1) view->ShowPage(index);
+    if (view && Input::TouchCount() <= 1) view->ShowPage(dot.SiblingIndex());
 }
 
 }  // namespace corallune

@@ -26,11 +26,12 @@ public:
 
     /// Replaces the dots; needs both sprites.
     void Build(int count);
-    /// Dots destroyed since they were built are passed over.
+    /// Lights the dot that stands at `pageIndex` among the indicator's children.
     void ShowPage(int pageIndex);
 
 private:
-    void OnDotTapped(int index);
+    Image* DotAt(int index) const;
+    void OnDotTapped(const SceneObject& dot);
 
     std::vector<Ref<Image>> m_dots;
     float m_PageItemWidth = 0, m_PageItemHeight = 0;

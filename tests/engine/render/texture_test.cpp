@@ -42,11 +42,26 @@ TEST_F(TextureTest, ABadPictureFailsAloneAndSaysWhy) {
     EXPECT_EQ(log.Count("neither PNG nor JPEG"), 2);
     EXPECT_FALSE(Texture::FromEncoded(huge, "huge"));
     EXPECT_EQ(log.Count("huge is too large"), 1);
+    // Read only as the format that its head names, although the bytes would pass for a drawing of another kind.
+    const std::string posing =
+        std::string("\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01") +
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2" fill="red"/></svg>)";
+    EXPECT_FALSE(Bitmap::Decode(posing, "posing"));
+    EXPECT_EQ(log.Count("posing is corrupt"), 1);
 
     const Asset<Texture> torn = Texture::FromEncoded(good.substr(0, 50), "torn"), target = Texture::Target(4, 4);
     for (int i = 0; i < 2; ++i) ImmediateDraw(*target).DrawTexture({0, 0, 4, 4}, *torn);
     EXPECT_EQ(log.Count("torn is corrupt"), 1);
     EXPECT_EQ(target->Read().At(1, 1), NOTHING);
+}
+
+TEST_F(TextureTest, ATextureOfASizeThatNoPictureHasIsRefused) {
+    const std::pair<const char*, const char*> sizes[] = {{"0", "32"}, {"32", "4097"}, {"-3", "32"}, {"1e14", "32"}};
+    for (const auto& [width, height] : sizes) {
+        Resources::Add({"texture", "test/odd", "", {width, height}, RedOverBlue().EncodePng()});
+        EXPECT_FALSE(Resources::Load<Texture>("test/odd")) << width << " x " << height;
+    }
+    EXPECT_EQ(log.Count("no texture can have its size"), 4);
 }
 
 TEST_F(TextureTest, AStoredSpriteIsCutFromTheTopLeftAndOutlivesARelease) {

@@ -185,5 +185,14 @@ TEST_F(SceneFiles, AnAssetIsSharedWhateverTheCaseAndFreedWithItsLastUser) {
     EXPECT_EQ(Resources::Load<TextAsset>("UI/Shiny")->text, "words");
 }
 
+TEST_F(SceneFiles, AnAssetThatCantBeLoadedIsReportedOnceUntilItsEntryIsReplaced) {
+    Resources::Add({"text", "UI/Gone", "no-such-folder/gone.txt"});
+    EXPECT_FALSE(Resources::Load<TextAsset>("UI/Gone"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("ui/gone"));
+    EXPECT_EQ(log.Count("gone.txt"), 1);
+    Resources::AddText("text", "UI/Gone", "back");
+    EXPECT_EQ(Resources::Load<TextAsset>("UI/Gone")->text, "back");
+}
+
 }  // namespace
 }  // namespace corallune

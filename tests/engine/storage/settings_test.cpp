@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "support/world_test.h"
 
@@ -34,43 +35,72 @@ TEST_F(SettingsTest, SavedValuesSurviveARestart) {
 TEST_F(SettingsTest, OfADamagedFileWhatCanBeReadIsKeptAndOneThatCantBeReadIsLeftAlone) {
     const std::string padding(Settings::LARGEST_FILE, '#');
     const auto text = [&](std::string bytes) { return [&, bytes] { Files::Write(file, bytes); }; };
+    // A folder of the name that a damaged file is set aside under.
+    const auto inTheWay = [&](std::string bytes) {
+        return [&, bytes] {
+            Files::Write(file, bytes);
+            Files::Write(file + ".bad/kept", "");
+        };
+    };
+    enum Outcome { Whole, SetAside, LeftAsItIs };
     const struct {
         const char* what;
         std::function<void()> make;
-        /// What the file holds after a save, or nothing when it can't be read and so is not saved over.
-        std::optional<std::string> kept;
+        Outcome outcome;
+        /// The values read, and what the file holds after a save unless it is left as it is.
+        std::string kept;
     } cases[] = {
-        {"unreadable lines", text("a=1\r\n\0\xff=3\nno sign\n=4\n d = -5\ne=\n"s), "a=1\nd=-5\n"},
-        {"junk after a value", text("a=1\0\0\0\nb=2x\nc=3 # three\nd=4\0"s), "a=1\nb=2\nc=3\nd=4\n"},
-        {"numbers too large", text("a=99999999999\nb=-99999999999\nc=999\n"), "a=2147483647\nb=-2147483648\nc=999\n"},
-        {"too large a file", text("a=1\nb=2\n" + padding + "\nc=3\n"), "a=1\nb=2\n"},
-        {"a number cut at the limit", text("a=1\n" + padding.substr(9) + "\nb=12345\n"), "a=1\n"},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, {}},
-        {"a folder", [&] { std::filesystem::create_directory(file); }, {}},
+        {"unreadable lines", text("a=1\r\n\0\xff=3\nno sign\n=4\n d = -5\ne=\n"s), SetAside, "a=1\nd=-5\n"},
+        {"junk after a value", text("a=1\0\0\0\nb=2x\nc=3 # three\nd=4\0"s), SetAside, "a=1\nb=2\nc=3\nd=4\n"},
+        {"numbers too large", text("a=99999999999\nb=-99999999999\nc=999\n"), SetAside,
+         "a=2147483647\nb=-2147483648\nc=999\n"},
+        {"too large a file", text("a=1\nb=2\n" + padding + "\nc=3\n"), SetAside, "a=1\nb=2\n"},
+        {"a number cut at the limit", text("a=1\n" + padding.substr(9) + "\nb=12345\n"), SetAside, "a=1\n"},
+        {"a byte-order mark",
+         text("\xEF\xBB\xBF"
+              "CurrentLv=3\naudio=0\n"),
+         Whole, "CurrentLv=3\naudio=0\n"},
+        {"a mark and a damaged line",
+         text("\xEF\xBB\xBF"
+              "a=1\nb\n"),
+         SetAside, "a=1\n"},
+        {"nowhere to set it aside", inTheWay("a=1\nb\n"), LeftAsItIs, "a=1\n"},
+        {"nowhere to set a large one aside", inTheWay("a=1\n" + padding + "\nb=2\n"), LeftAsItIs, "a=1\n"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, LeftAsItIs, ""},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, LeftAsItIs, ""},
     };
-    int damaged = 0, unreadable = 0;
-    for (const auto& [what, make, kept] : cases) {
+    int damaged = 0, unreadable = 0, inPlace = 0;
+    for (const auto& [what, make, outcome, kept] : cases) {
         SCOPED_TRACE(what);
         make();
         const auto type = std::filesystem::status(file).type();
         const std::optional<std::string> before = Files::Read(file);
         Restart();
+        for (const std::string& line : Split(kept, '\n')) {
+            const std::size_t equals = line.find('=');
+            if (equals == line.npos) continue;
+            EXPECT_EQ(Settings::GetInt(line.substr(0, equals)), std::stoi(line.substr(equals + 1))) << line;
+        }
         Settings::SetInt("z", 0);
-        EXPECT_EQ(Settings::Save(), kept.has_value());
+        EXPECT_EQ(Settings::Save(), outcome != LeftAsItIs);
         EXPECT_EQ(Settings::GetInt("z", 1), 0);
-        if (kept) {
-            EXPECT_EQ(Files::Read(file + ".bad"), before);
-            EXPECT_EQ(Files::Read(file), *kept + "z=0\n");
-            EXPECT_EQ(log.Count("is damaged"), ++damaged);
-        } else {
+        if (outcome == LeftAsItIs) {
             EXPECT_FALSE(Settings::Save());
             EXPECT_EQ(std::filesystem::status(file).type(), type);
-            EXPECT_FALSE(std::filesystem::exists(file + ".bad"));
-            EXPECT_EQ(log.Count("can't be read (it is not a regular file)"), ++unreadable);
+            EXPECT_EQ(Files::Read(file), before);
             EXPECT_EQ(log.Count("can't be saved"), 0);
+        } else {
+            EXPECT_EQ(Files::Read(file), kept + "z=0\n");
+            EXPECT_EQ(Files::Read(file + ".bad"), outcome == SetAside ? before : std::nullopt);
         }
+        damaged += outcome == SetAside;
+        unreadable += outcome == LeftAsItIs && kept.empty();
+        inPlace += outcome == LeftAsItIs && !kept.empty();
+        EXPECT_EQ(log.Count("the file is set aside as settings.txt.bad"), damaged);
+        EXPECT_EQ(log.Count("can't be read (it is not a regular file)"), unreadable);
+        EXPECT_EQ(log.Count("can't be set aside as settings.txt.bad"), inPlace);
         std::filesystem::remove(file);
-        std::filesystem::remove(file + ".bad");
+        std::filesystem::remove_all(file + ".bad");
     }
 }
 

@@ -83,12 +83,13 @@ TEST_F(VoiceTest, ASkipEndsTheFirstTimeLineAndMovesTheOthersOn) {
 }
 
 TEST_F(VoiceTest, MalformedRowsAreReportedByNumberAndLeftOut) {
-    const auto rows = SoundTimeLinePlayer::ReadVoiceData("header\nsoon,one,A\n1.5,two,\"B, C\",extra\n2,one\n");
+    const auto rows = SoundTimeLinePlayer::ReadVoiceData("header\nsoon,one,A\n1.5,two,\"B, C\",extra\n2,one\n", "s");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].timeLine, 1.5f);
     EXPECT_EQ(rows[0].text, "B, C");
-    EXPECT_TRUE(SoundTimeLinePlayer::ReadVoiceData("").empty());
-    for (const char* row : {"row 1 ", "row 2 ", "row 4 "}) EXPECT_EQ(log.Count(row), 1) << row;
+    EXPECT_TRUE(SoundTimeLinePlayer::ReadVoiceData("", "s").empty());
+    for (const char* row : {"Script s: row 1 ", "Script s: row 2 ", "Script s: row 4 "})
+        EXPECT_EQ(log.Count(row), 1) << row;
 }
 
 }  // namespace

@@ -100,6 +100,24 @@ TEST_F(ArmatureTest, AnUnknownNamePlaysNothingAndNeverCallsBack) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(ArmatureTest, ARigThatCantBeReadIsReportedOnceAndKeepsNoOneWaiting) {
+    Resources::AddText("rig", "torn", "slots: [{name: arm, picture: ");
+    Resources::AddText("rig", "stage", R"(
+slots: [{name: friend, rig: torn}, {name: lever, rig: lever}]
+clips: {talk: {length: 2, keys: {friend.play: {0: wave}, lever.play: {0: spin}}}})");
+    LoadScene(R"(
+- {name: Torn, Rig2D::Armature: {rig: torn}}
+- {name: Stage, Rig2D::Armature: {rig: stage, show: [badge, crown]}})");
+    int alone = 0, onStage = 0;
+    Find<Armature>("Torn").PlayAnimation("talk", Counting(alone), 0);
+    Find<Armature>("Stage").PlayAnimation("talk", Counting(onStage), 0);
+    Advance(0.1f);
+    EXPECT_EQ(alone, 1);
+    EXPECT_NEAR(AdvanceUntil([&] { return onStage > 0; }), 1.9, 0.05);
+    EXPECT_FALSE(Find<Animator>("lever").CurrentClips().empty());
+    EXPECT_EQ(log.Count("Can't load rig \"torn\""), 1);
+}
+
 TEST_F(ArmatureTest, ACrossFadeBlendsOnceAndIsUsedUp) {
     Armature& armature = Place();
     armature.PlayAnimation("pull", 0.001f);

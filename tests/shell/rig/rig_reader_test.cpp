@@ -31,6 +31,7 @@ TEST_F(RigReaderTest, AFaultIsReportedWithItsFileAndLine) {
         {"clips: {a: {keys: {root.turn: {1 Wobbly: 0}}}}", "Wobbly"},
         {"clips: {a: {keys: {root.turn: {sway: 1, period: 0}}}}", "period"},
         {"slots: [{name: a, rig: tamsek}]\nclips: {b: {keys: {a.play: fly}}}", "no clip \"fly\""},
+        {"slots: [{name: a, rig: sample}]", "would hold itself"},
     };
     for (const auto& [yaml, complaint] : cases) {
         const std::string line = std::string_view(yaml).find('\n') == std::string_view::npos ? ":2" : ":3";
@@ -41,9 +42,17 @@ TEST_F(RigReaderTest, AFaultIsReportedWithItsFileAndLine) {
     }
 }
 
-TEST_F(RigReaderTest, ARigThatHoldsItselfIsRefused) {
-    EXPECT_THROW(Read("slots: [{name: a, rig: sample}]"), ContentError);
-    EXPECT_TRUE(log.Count("would hold itself"));
+TEST_F(RigReaderTest, AChildRigThatCantBeReadLeavesItsSlotEmptyAndTheClipsWhole) {
+    Resources::AddText("rig", "broken", "slots: [{name: arm, picture: ");
+    const Rig rig = Read(R"(
+slots: [{name: friend, rig: broken}, {name: arm}]
+clips: {wave: {keys: {friend.play: {0: wave}, friend.show: {1: broken, 2: none}, arm.turn: {3: 90}}}})");
+    ASSERT_EQ(rig.slots.size(), 2u);
+    EXPECT_FALSE(rig.slots[0].child);
+    EXPECT_EQ(rig.slots[0].picture, SlotData::NOTHING);
+    ASSERT_EQ(rig.clips.size(), 1u);
+    EXPECT_EQ(rig.clips[0].length, 3);
+    EXPECT_EQ(log.Count("broken"), 1);
 }
 
 TEST_F(RigReaderTest, AClipIsLaidOverTheIncludedOneWhoseStrayTracksAreLeftOut) {

@@ -105,17 +105,23 @@ TEST_F(PageViewTest, TheDotsShowThePageAndTurnToIt) {
     EXPECT_EQ(dots.Child(0).Need<Image>().sprite, dots.Need<PageIndicator>().defaultState);
 }
 
-TEST_F(PageViewTest, TheDotsThatAreLeftStillShowThePage) {
+TEST_F(PageViewTest, ATappedDotTurnsToThePageOfItsPlaceAmongTheDots) {
     LoadPages(true);
     view->Init();
     Step();
     const auto& indicator = Find<PageIndicator>("Dots");
-    const Image &first = indicator.Object().Child(0).Need<Image>(), &last = indicator.Object().Child(2).Need<Image>();
+    SceneObject &first = indicator.Object().Child(0), &last = indicator.Object().Child(2);
     indicator.Object().Child(1).DestroyNow();
-    Tap(last.Object());
-    EXPECT_EQ(Shown(), "C");
-    EXPECT_EQ(last.sprite, indicator.selectedState);
-    EXPECT_EQ(first.sprite, indicator.defaultState);
+    Tap(last);
+    EXPECT_EQ(Shown(), "B");
+    EXPECT_EQ(last.Need<Image>().sprite, indicator.selectedState);
+    EXPECT_EQ(first.Need<Image>().sprite, indicator.defaultState);
+
+    last.SetAsFirstSibling();
+    Tap(last);
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(last.Need<Image>().sprite, indicator.selectedState);
+    EXPECT_EQ(first.Need<Image>().sprite, indicator.defaultState);
 }
 
 }  // namespace
