@@ -1,5 +1,6 @@
 #include "shell/pages/loading.h"
 
+#include "engine/core/log.h"
 #include "engine/input/application.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
@@ -49,8 +50,13 @@ Loading* Loading::Create(std::string nextScene, float delay) {
     SceneObject* overlay = Template::Create(TEMPLATE);
     Loading* loading = overlay ? overlay->Get<Loading>() : nullptr;
     if (!loading) {
-        if (overlay) overlay->Destroy();
-        Application::Current().GiveUp(Resources::FileOf(Template::ASSET_KIND, TEMPLATE));
+        // Without it no scene can change.
+        const std::string file = Resources::FileOf(Template::ASSET_KIND, TEMPLATE);
+        if (overlay) {
+            Log::Error("{} has no Loading", file);
+            overlay->Destroy();
+        }
+        Application::Current().GiveUp(file);
         return nullptr;
     }
     loading->nextScene = std::move(nextScene);
@@ -112,7 +118,8 @@ Routine Loading::LoadNextScene() {
     OnLoading(*this);
     co_await LoadScene(nextScene);
     // A scene that can't be read has said so in the log; the child goes back to the page they came from, which
-    // will take the overlay away, rather than wait here for ever. When there is no such page, the game can't start.
+    // will take the overlay away, rather than wait here for ever. With no such page, as at the launch, the game can't
+    // go on.
     if (m_ao.Refused()) {
         if (isLaunchLoading || m_cameFrom.empty() || m_cameFrom == nextScene) {
             Application::Current().GiveUp(Resources::FileOf(Scenes::ASSET_KIND, nextScene));

@@ -142,20 +142,26 @@ TEST_F(PageTest, ASceneThatCantBeReadSendsThePlayerBackWithOneLineAndProgressKep
 }
 
 TEST_F(PageTest, WhenTheFirstPageCantBeShownTheGameGivesUpNamingTheFile) {
-    const std::string cut = dataFolder.path + "/Cut.yaml";
-    Files::Write(cut, "- {name: Broken, DiaryPage: {bgMusic: [");
+    const std::string file = dataFolder.path + "/Damaged.yaml";
     // The home page, or the overlay that would bring it.
-    for (const auto& [kind, key] : {std::pair{"scene", "HomePage"}, {"template", "Loading"}}) {
-        SCOPED_TRACE(kind);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"scene", "HomePage", "- {name: Broken, DiaryPage: {bgMusic: ["},
+        {"template", "Loading", "- {name: Broken, DiaryPage: {bgMusic: ["},
+        {"template", "Loading", "name: Plain"},
+    };
+    for (const auto& [kind, key, text] : cases) {
+        SCOPED_TRACE(text);
         Restart();
+        Files::Write(file, text);
         Resources::AddText("scene", "HomePage", PageScene(""));
-        Resources::Add({.kind = kind, .key = key, .path = cut});
-        const int earlier = log.Count("Cut.yaml");
+        Resources::Add({.kind = kind, .key = key, .path = file});
+        const int earlier = log.Count("Damaged.yaml");
         ASSERT_TRUE(Scenes::Load("Launch"));
         Advance(10);
-        EXPECT_EQ(Application::Current().DamagedFile(), cut);
-        EXPECT_EQ(log.Count("Cut.yaml"), earlier + 1);
+        EXPECT_EQ(Application::Current().DamagedFile(), file);
+        EXPECT_EQ(log.Count("Damaged.yaml"), earlier + 1);
         EXPECT_NE(Scenes::ActiveName(), "HomePage");
+        EXPECT_FALSE(SceneObject::Find("Plain"));
     }
     EXPECT_EQ(Resources::FileOf("scene", "Nowhere"), "index.tsv");
 }
