@@ -102,12 +102,20 @@ row cut:300     templates/Loading.yaml            game    refuses  'The template
 row junk        templates/Loading.yaml            game    refuses  'load template "Loading": templates/Loading.yaml:'
 row cut:2000    scenes/HomePage.yaml              game    refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:[0-9]+: '
 row delete      scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml"
+row half        rigs/sereth.yaml                  'robot --level 2 --direct' \
+                                                          plays    'Can.t load rig "level2/sereth_painted": rigs/sereth.yaml:[0-9]+: '
+row delete      rigs/level2/stage.yaml            'robot --level 2 --direct' \
+                                                          plays    "can't read .*/rigs/level2/stage.yaml"
+row junk        rigs/tamsek.yaml                  'robot --level 2 --direct' \
+                                                          plays    'Can.t load rig "tamsek": rigs/tamsek.yaml:1: '
+row half        rigs/grandmother.yaml             drawn   plays    'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: '
 row cut:60      scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
 row cut:60      scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
 row delete      scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
 row half        templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
 row cut:1000    fonts/Andika-Regular.ttf          check   refuses  "Can't load font \"text\": .*/fonts/Andika-Regular.ttf is not a scalable font"
 row delete      fonts/Andika-Bold.ttf             check   refuses  "Can't load font \"bold\": can't read .*/fonts/Andika-Bold.ttf"
+row junk        rigs/camp_clock.yaml              check   refuses  'Can.t load rig "camp_clock": rigs/camp_clock.yaml:1: '
 row delete      textures/ads/lagoon.png           check   refuses  "The picture .*/textures/ads/lagoon.png can't be decoded: can't read"
 row 'edit:/^sprite\tads\/candle\t/s/\t[^\t]*$/\tx/' \
                 index.tsv                         check   refuses  "Can't load sprite \"ads/candle\": its line in the index is damaged"
