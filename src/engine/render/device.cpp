@@ -17,6 +17,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so";
 }
 
+/// A known loss of the driver's is no news: a program that says why it stopped says it in one line.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 /// The leak checker finds the bounds of a library's per-thread block, of the kind that the driver's libraries use, by
 /// reading a header that this C library no longer writes. When a block happens to start just past a page boundary it
 /// reads garbage there, scans from a wild address at exit and crashes, although the program passed. Those blocks are
