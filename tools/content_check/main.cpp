@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace corallune;
 
     int problems = 0;
@@ -15,7 +15,8 @@ int main() {
             fmt::print("{}\n", line);
         });
         const VirtualClock clock;
-        const World world(clock, {});
+        // The baked content beside the program, or another folder of it.
+        const World world(clock, {.contentFolder = argc > 1 ? argv[1] : ""});
         const std::vector<ContentCheck::Literal> literals = ContentCheck::ReadLiterals(SOURCE_FOLDER);
         ContentCheck::CheckScenesAndTemplates();
         ContentCheck::CheckAssets();
@@ -23,6 +24,7 @@ int main() {
         ContentCheck::CheckKeys(literals);
         ContentCheck::CheckCharacters(literals);
         ContentCheck::CheckTextsFit();
+        ContentCheck::CheckRecordings();
         ContentCheck::ListUnrecordedLines();
     }
     fmt::print("content check: {} problem(s)\n", problems);
