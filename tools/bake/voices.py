@@ -55,7 +55,7 @@ VOICES = {
     "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
                     Recipe("en_US-ljspeech-medium", length=1.05, pitch=5, formants=2.5, swing=1.2)),
     "tamsek": Voice(_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15,
-                    Recipe("en_US-kristin-medium", length=0.9, pitch=7.5, formants=1, swing=1.5)),
+                    Recipe("en_US-kristin-medium", length=0.9, pitch=8.5, formants=1, swing=1.5)),
 }
 
 
