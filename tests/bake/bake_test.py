@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 TOOL = Path(__file__).resolve().parents[2] / "tools/bake"
@@ -144,12 +145,37 @@ class BakeTest(unittest.TestCase):
         self.assertIn("tone.ogg:1: error: the sound's sample rate is 22050 Hz; it must be 44100 Hz", report)
         self.assertEqual(self.bake({}, succeeds=False), report)
 
+    def test_a_damaged_recording_stops_the_bake(self):
+        def hole(data):
+            return data[:len(data) // 2] + bytes(512) + data[len(data) // 2 + 512:]
+
+        damages = [
+            ("hole", hole, "the sound is damaged: its page at byte"),
+            ("half", lambda data: data[:len(data) // 2], "the sound is cut short"),
+            ("tail", lambda data: data + b"OggS", "the sound is damaged at byte"),
+        ]
+        for name, damage, _ in damages:
+            path = self.record(name, "synth", "2", "pinknoise", "gain", "-12", rate=44100)
+            path.write_bytes(damage(path.read_bytes()))
+        # Flat tops, as of a wave clipped before it was lowered, are clipped wherever the peak is.
+        self.record("flat", "synth", "0.5", "sine", "100", "gain", "24", "gain", "-2.3", rate=44100)
+        report = self.bake({}, succeeds=False)
+        for name, _, message in damages + [("flat", None, "the sound is clipped")]:
+            self.assertIn(f"{name}.ogg:1: error: {message}", report)
+
     def test_a_recording_is_shipped_only_while_it_speaks_the_line(self):
         words = "Hello, tide."
         recording = self.record("Vo/1", "synth", "0.6", "sine", "300", "gain", "-9", said=(words, "sereth"))
         self.bake({"scripts/s.csv": SCRIPT + f'0,Vo/1,"{words}",sereth,wave,glad\n'})
         self.assertEqual((self.data / "sounds/Vo/1.ogg").read_bytes(), recording.read_bytes())
         self.assertEqual((self.data / "unrecorded.tsv").read_text(), "")
+        self.assertEqual((self.data / "recordings.tsv").read_text(), "", "a record without a length and CRC")
+        crc = zlib.crc32(recording.read_bytes())
+        with recording.with_suffix(".txt").open("a") as record:
+            record.write(f"samples: 13230\ncrc32: {crc:08x}\n")
+        self.bake({})
+        self.assertEqual((self.data / "recordings.tsv").read_text(),
+                         f"{recording}\tsounds/Vo/1.ogg\t13230\t{crc:08x}\n")
         for script, reason in [(f'0,Vo/1,"Hello, sea.",sereth', "its recording was made from other words"),
                                (f'1,Vo/1,"{words}",tamsek', "its recording is of sereth")]:
             report = self.bake({"scripts/s.csv": SCRIPT + script})

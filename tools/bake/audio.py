@@ -3,6 +3,7 @@
 import math
 import operator
 from array import array
+from pathlib import Path
 from typing import NamedTuple
 
 from problems import BakeError, Place, run
@@ -10,6 +11,56 @@ from problems import BakeError, Place, run
 PEAK_LIMIT = -2.5  # Decibels; leaves room for the encoder's overshoot and for the mix.
 SILENCE = -50
 RATE = 44100  # Of music and effects.
+
+
+def _crc_table():
+    table = []
+    for byte in range(256):
+        value = byte << 24
+        for _ in range(8):
+            value = (value << 1) ^ 0x04C11DB7 if value & 0x80000000 else value << 1
+        table.append(value & 0xFFFFFFFF)
+    return table
+
+
+_CRC = _crc_table()
+
+
+def _ogg_checksum(page):
+    value = 0
+    for byte in page:
+        value = ((value << 8) & 0xFFFFFFFF) ^ _CRC[(value >> 24) ^ byte]
+    return value
+
+
+def ogg_samples(path, place=None):
+    """The length in samples that an Ogg file's last page gives, once every page is found whole: its checksum right,
+    in order, and the last one ending the stream. Anything else stops the bake, naming the file."""
+    place = place or Place(path)
+    data = Path(path).read_bytes()
+    start, sequence, samples, ended = 0, 0, 0, False
+    while start < len(data):
+        head = data[start:start + 27]
+        if len(head) < 27 or head[:4] != b"OggS" or ended:
+            raise BakeError(place, f"the sound is damaged at byte {start}: no Ogg page begins there")
+        size = 27 + head[26] + sum(data[start + 27:start + 27 + head[26]])
+        page = bytearray(data[start:start + size])
+        if len(page) < size:
+            raise BakeError(place, f"the sound is cut short: its last page, at byte {start}, is not whole")
+        written = int.from_bytes(page[22:26], "little")
+        page[22:26] = bytes(4)
+        if _ogg_checksum(page) != written:
+            raise BakeError(place, f"the sound is damaged: its page at byte {start} fails its checksum")
+        if int.from_bytes(head[18:22], "little") != sequence:
+            raise BakeError(place, f"the sound is damaged: a page is missing before byte {start}")
+        granule = int.from_bytes(head[6:14], "little", signed=True)
+        samples = granule if granule >= 0 else samples
+        ended = bool(head[5] & 4)
+        sequence += 1
+        start += size
+    if not ended:
+        raise BakeError(place, "the sound is cut short: its stream has no end")
+    return samples
 
 
 def decibels(amplitude):
@@ -59,6 +110,30 @@ class Clip(NamedTuple):
     @property
     def peak(self):
         return decibels(max(max(self.samples, default=0), -min(self.samples, default=0)))
+
+    def held_at_peak(self, near=-2, longest=0.001, fall=-12, times=3):
+        """Whether the sound has flat tops, as a clipped one has, even once an encoder's ripple roughens them: at
+        least `times` runs of one sign and at least `longest` seconds within `near` dB of the peak, falling on both
+        sides by `fall` dB within a quarter of the run's length. A crest of a smooth wave that stays as long near
+        its top takes half its length again to fall so far."""
+        channel = self.samples[::self.channels]
+        peak = max(map(abs, channel), default=0)
+        top, bottom = peak * 10 ** (near / 20), peak * 10 ** (fall / 20)
+        held, start = 0, None
+        for index, value in enumerate(channel):
+            sign = 1 if value >= top else -1 if value <= -top else 0
+            if start is not None and sign != start[1]:
+                first, run_sign = start
+                length = index - first
+                if length >= longest * self.rate:
+                    edge = max(length // 4, 1)
+                    before = channel[max(first - edge, 0):first]
+                    after = channel[index:index + edge]
+                    held += all(side and min(value * run_sign for value in side) < bottom for side in (before, after))
+                start = None
+            if sign and start is None:
+                start = index, sign
+        return held >= times
 
     @property
     def seam(self):

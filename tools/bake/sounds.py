@@ -11,6 +11,7 @@ from problems import BakeError, Place, run
 
 CLIPPED = -0.1
 UNRECORDED = "unrecorded.tsv"
+RECORDS = "recordings.tsv"
 
 
 def bake_sounds(oven):
@@ -35,6 +36,18 @@ def bake_sounds(oven):
                for key, path in recordings.items() if key not in synthesised]
     for key, ogg, place, seconds in oven.each(add, sounds):
         oven.add("sound", key, f"sounds/{key}.ogg", ogg, place, seconds)
+    _ship_records(oven, recordings)
+
+
+def _ship_records(oven, recordings):
+    """RECORDS gives the content check, for each shipped recording whose record says so, its length in samples and
+    its CRC-32 as they were when it was made, so that a recording changed since then is found."""
+    listed = ""
+    for key, path in sorted(recordings.items()):
+        record = voices.read_record(path) or {}
+        if "samples" in record and "crc32" in record:
+            listed += f"{path}\tsounds/{oven.key_of(path, 'sound')}.ogg\t{record['samples']}\t{record['crc32']}\n"
+    oven.ship(RECORDS, oven.cached_text(".tsv", listed), Place(Path(__file__)))
 
 
 def _set_aside_outdated(oven, lines, recordings):
@@ -61,10 +74,15 @@ def _check_format(ogg, place, rate):
 
 def _checked_seconds(oven, ogg, place):
     def make(path):
+        samples = audio.ogg_samples(ogg, place)
         clip = Clip.read(ogg, place)
+        decoded = len(clip.samples) // clip.channels
+        if decoded != samples:
+            raise BakeError(place, f"the sound is damaged: it decodes to {decoded / clip.rate:.2f} s, while its "
+                                   f"stream says {samples / clip.rate:.2f} s")
         if clip.peak < audio.SILENCE:
             raise BakeError(place, "the sound is silent")
-        if clip.peak > CLIPPED:
+        if clip.peak > CLIPPED or clip.held_at_peak():
             raise BakeError(place, "the sound is clipped")
         path.write_text(str(clip.seconds))
 

@@ -3,6 +3,7 @@
 import functools
 import re
 import unicodedata
+import zlib
 from typing import NamedTuple
 
 import audio
@@ -20,20 +21,20 @@ def _flite(voice, **features):
 
 
 class Recipe(NamedTuple):
-    """How `tools/voices` records a speaker: a neural voice and how long it holds each sound; then a shift of pitch,
-    in semitones, of which the formants follow only `formants`, so that a voice can be raised without squeaking, and
-    a change of tempo; then sox effects."""
+    """How `tools/voices` records a speaker: a neural voice and how long it holds each sound, then a shift of its
+    pitch and formants in semitones, which keeps the shape of each glottal pulse, with the swings of its pitch
+    widened by `swing`; then sox effects."""
     model: str
     length: float = 1
     pitch: float = 0
     formants: float = 0
-    tempo: float = 1
+    swing: float = 1
     effects: tuple = ()
 
     def __str__(self):
         steps = [f"{self.model} length {self.length:g}"]
-        if self.pitch or self.tempo != 1:
-            steps.append(f"pitch {self.pitch:+g} with formants {self.formants:+g}, tempo {self.tempo:g}")
+        if self.pitch or self.formants or self.swing != 1:
+            steps.append(f"pitch {self.pitch:+g} with formants {self.formants:+g} and swing {self.swing:g}")
         if self.effects:
             steps.append(" ".join(map(str, self.effects)))
         return ", then ".join(steps)
@@ -48,13 +49,13 @@ class Voice(NamedTuple):
 VOICES = {
     "narrator": Voice(_flite("rms"), 1, Recipe("en_US-john-medium", length=1.1)),
     "grandmother": Voice(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"], 0.87,
-                         Recipe("en_GB-cori-high", length=1.25, pitch=-2, tempo=0.88)),
+                         Recipe("en_GB-cori-high", length=1.3, pitch=-3.5, formants=-2, swing=0.7)),
     "dovran": Voice(_flite("awb", duration_stretch=1.08), 1,
-                    Recipe("en_GB-cori-high", length=1.05, pitch=1, formants=1, tempo=0.94)),
+                    Recipe("en_US-john-medium", length=1.2, pitch=14, formants=3.5, swing=0.6)),
     "sereth": Voice(_flite("slt", int_f0_target_mean=280, duration_stretch=1.1), 0.95,
-                    Recipe("en_US-ljspeech-medium", length=1.06, pitch=3.5, formants=1)),
+                    Recipe("en_US-ljspeech-medium", length=1.05, pitch=5, formants=2.5, swing=1.2)),
     "tamsek": Voice(_flite("awb", int_f0_target_mean=180, duration_stretch=1.25), 1.15,
-                    Recipe("en_US-john-medium", length=0.95, pitch=6, formants=2)),
+                    Recipe("en_US-kristin-medium", length=0.9, pitch=8.5, formants=1, swing=1.5)),
 }
 
 
@@ -106,8 +107,11 @@ def read_record(recording):
 
 
 def write_record(recording, line, recipe):
-    recording.with_suffix(".txt").write_text(f"words: {line.words}\nspeaker: {line.speaker}\nrecipe: {recipe}\n",
-                                             "utf-8")
+    """Beside the words, speaker and recipe, the recording's length in samples and its CRC-32, by which the content
+    check sees that a recording changed after it was made."""
+    crc = zlib.crc32(recording.read_bytes())
+    recording.with_suffix(".txt").write_text(f"words: {line.words}\nspeaker: {line.speaker}\nrecipe: {recipe}\n"
+                                             f"samples: {audio.ogg_samples(recording)}\ncrc32: {crc:08x}\n", "utf-8")
 
 
 def outdated_recordings(lines, recordings):

@@ -41,6 +41,8 @@ void CheckScripts();
 void CheckCharacters(const std::vector<Literal>& literals);
 /// The texts of scenes and templates must fit their rectangles, on the narrowest screen and on the widest.
 void CheckTextsFit();
+/// Every shipped recording must still be the one that its record describes: its CRC-32 and its length in samples.
+void CheckRecordings();
 /// Prints the voiced lines whose recording the bake set aside because their words or speaker changed. They are no
 /// fault: the synthesiser speaks them meanwhile.
 void ListUnrecordedLines();

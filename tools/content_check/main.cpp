@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace corallune;
 
     int problems = 0;
@@ -26,7 +26,8 @@ int main() {
             }
         };
         const VirtualClock clock;
-        const World world(clock, {});
+        // The baked content beside the program, or another folder of it.
+        const World world(clock, {.contentFolder = argc > 1 ? argv[1] : ""});
         const std::vector<ContentCheck::Literal> literals = ContentCheck::ReadLiterals(SOURCE_FOLDER);
         if (ContentCheck::CheckIndex()) {
             run("scenes and templates", ContentCheck::CheckScenesAndTemplates);
@@ -36,6 +37,7 @@ int main() {
             run("keys", [&] { ContentCheck::CheckKeys(literals); });
             run("characters", [&] { ContentCheck::CheckCharacters(literals); });
             run("the texts' fit", ContentCheck::CheckTextsFit);
+            run("recordings", ContentCheck::CheckRecordings);
             run("unrecorded lines", ContentCheck::ListUnrecordedLines);
         }
     }

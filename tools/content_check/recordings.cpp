@@ -1,17 +1,72 @@
 #include <fmt/core.h>
+#include <zlib.h>
+
+#include <charconv>
+#include <vector>
 
 #include "checks.h"
+#include "engine/audio/ogg_stream.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 
 namespace corallune::ContentCheck {
+namespace {
+
+/// The rate that the voices are recorded at, so that decoding counts the recording's own samples.
+constexpr int VOICE_RATE = 22050;
+
+std::vector<std::vector<std::string>> ReadTable(const std::string& name, std::size_t columns) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : Split(Files::Read(Files::ContentFolder() + "/" + name).value_or(""), '\n')) {
+        std::vector<std::string> row = Split(line, '\t');
+        if (row.size() >= columns) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::size_t DecodedSamples(const std::string& path) {
+    OggStream stream(path, VOICE_RATE, 0);
+    std::vector<int16_t> samples(8192);
+    std::size_t total = 0;
+    for (std::size_t got; (got = stream.Read(samples, false)) > 0;) total += got;
+    return total / 2;
+}
+
+/// Why the shipped copy of a recording no longer is what its record describes, or nothing while it is.
+std::string Mismatch(const std::string& path, std::string_view samples, std::string_view crc) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return "it can't be read";
+    const uLong found =
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size()));
+    if (fmt::format("{:08x}", found) == crc) return "";
+    std::size_t listed = 0;
+    std::from_chars(samples.data(), samples.data() + samples.size(), listed);
+    try {
+        const std::size_t decoded = DecodedSamples(path);
+        if (decoded != listed)
+            return fmt::format("it decodes to {} samples, while its record says {}", decoded, listed);
+    } catch (const std::exception& failure) {
+        return fmt::format("it can't be decoded: {}", failure.what());
+    }
+    return fmt::format("its CRC-32 is {:08x}, while its record says {}", found, crc);
+}
+
+}  // namespace
+
+void CheckRecordings() {
+    // The bake writes one line for each recording whose record keeps them: the recording, its shipped copy, and its
+    // length in samples and CRC-32 when it was made.
+    for (const std::vector<std::string>& row : ReadTable("recordings.tsv", 4)) {
+        const std::string reason = Mismatch(Files::ContentFolder() + "/" + row[1], row[2], row[3]);
+        if (!reason.empty()) Log::Error("{}: the recording no longer matches its record: {}", row[0], reason);
+    }
+}
 
 void ListUnrecordedLines() {
     // The bake writes one line for each: where the line is, its voice's key, and why its recording was set aside.
     int count = 0;
-    for (const std::string& line : Split(Files::Read(Files::ContentFolder() + "/unrecorded.tsv").value_or(""), '\n')) {
-        const std::vector<std::string> columns = Split(line, '\t');
-        if (columns.size() < 3) continue;
+    for (const std::vector<std::string>& columns : ReadTable("unrecorded.tsv", 3)) {
         if (count++ == 0) fmt::print("Lines spoken by the synthesiser until they are recorded again (tools/voices):\n");
         fmt::print("{}: {}: {}\n", columns[0], columns[1], columns[2]);
     }

@@ -1,19 +1,23 @@
 """Measures the voiced lines as a listener would: how many words a recogniser mishears, and each speaker's pitch,
 pace, loudness and peak. It compares the synthesised voice with the recordings, side by side.
 
-    python tools/voices/measure.py [--speaker NAME] [--recorded-only] [--worst 12]
+    python tools/voices/measure.py [--speaker NAME] [--recorded-only] [--also NAME=FOLDER] [--unshifted]
 
-Needs transformers, torch and numpy in the Python that runs it, and downloads the recogniser from the model hub.
+Beside the words and pitch, it measures who seems to speak, with a speaker encoder, and how sharp the voice's glottal
+pulses are. Needs transformers, torch, resemblyzer, scipy and numpy in the Python that runs it, and downloads the
+recogniser from the model hub; --unshifted needs what tools/voices needs too.
 """
 
 import argparse
 import fcntl
 import hashlib
+import importlib.util
 import json
 import re
 import statistics
 import subprocess
 import sys
+import tempfile
 from collections import defaultdict
 from pathlib import Path
 
@@ -31,6 +35,8 @@ HEARD_RATE = 16000
 BATCH = 8
 HEARD = default_cache() / "heard.json"
 # Names that no recogniser can be expected to spell; a mishearing of one is no error.
+# A longer quiet inside a line sounds like a line that has stopped.
+LONGEST_PAUSE = 0.6
 NAMES = {"sereth", "tamsek", "dovran", "kellam", "corallune"}
 
 
@@ -56,6 +62,88 @@ def median_pitch(wave, rate=HEARD_RATE, lowest=60, highest=500):
         if correlation[lag] > 0.5 * correlation[0]:
             found.append(rate / lag)
     return statistics.median(found) if found else 0
+
+
+def residual_kurtosis(wave, rate=HEARD_RATE):
+    """How sharp the glottal pulses are: the median, over voiced frames, of the excess kurtosis of what is left once
+    linear prediction takes the vocal tract away. A natural voice gives about 4; a phase vocoder smears the pulses
+    towards noise, near 0."""
+    from scipy.linalg import solve_toeplitz
+    from scipy.signal import lfilter
+    from scipy.stats import kurtosis
+
+    frame, hop, order = int(0.03 * rate), int(0.01 * rate), 2 + rate // 1000
+    window = numpy.hanning(frame)
+    loud = numpy.sqrt(numpy.mean(wave ** 2))
+    emphasised = lfilter([1, -0.97], [1], wave)
+    found = []
+    for start in range(0, len(wave) - frame, hop):
+        part = emphasised[start:start + frame]
+        if numpy.sqrt(numpy.mean(wave[start:start + frame] ** 2)) < 0.3 * loud or not _voiced(wave[start:start + frame],
+                                                                                                 rate):
+            continue
+        windowed = part * window
+        correlation = numpy.correlate(windowed, windowed, "full")[frame - 1:frame + order]
+        if correlation[0] <= 0:
+            continue
+        correlation[0] *= 1 + 1e-6
+        coefficients = solve_toeplitz(correlation[:order], correlation[1:order + 1])
+        residual = lfilter(numpy.concatenate([[1], -coefficients]), [1], part)[order:]
+        found.append(kurtosis(residual))
+    return statistics.median(found) if found else 0
+
+
+def _voiced(part, rate, lowest=60, highest=500):
+    correlation = numpy.correlate(part, part, "full")[len(part) - 1:]
+    shortest, longest = rate // highest, rate // lowest
+    return correlation[0] > 0 and correlation[shortest:longest].max() > 0.5 * correlation[0]
+
+
+def longest_pause(wave, rate=HEARD_RATE):
+    """The longest quiet between the first sound and the last, in seconds: 40 dB under the loudest 10 ms."""
+    step = rate // 100
+    frames = len(wave) // step
+    levels = numpy.sqrt(numpy.mean(wave[:frames * step].reshape(frames, step) ** 2, axis=1))
+    sounding = numpy.flatnonzero(levels >= levels.max() * 10 ** (-40 / 20))
+    if len(sounding) < 2:
+        return 0
+    return (numpy.diff(sounding).max() - 1) * step / rate
+
+
+class Encoder:
+    """Who is speaking, as the Resemblyzer speaker encoder hears it: a unit vector for each clip."""
+
+    def __init__(self):
+        import torch
+
+        # Its weights are an old-style pickle, which torch now loads only when told that it may run pickled code.
+        load = torch.load
+        torch.load = lambda *arguments, **options: load(*arguments, **{**options, "weights_only": False})
+        try:
+            from resemblyzer import VoiceEncoder
+
+            self.encoder = VoiceEncoder("cpu", verbose=False)
+        finally:
+            torch.load = load
+
+    def embed(self, path):
+        from resemblyzer import preprocess_wav
+
+        return self.encoder.embed_utterance(preprocess_wav(samples(path), HEARD_RATE))
+
+
+def alike(embeddings):
+    """How alike two speakers sound: the cosine of the means of their clips' embeddings."""
+    means = {name: numpy.mean(found, axis=0) for name, found in embeddings.items()}
+    means = {name: mean / numpy.linalg.norm(mean) for name, mean in means.items()}
+    return {(one, other): float(means[one] @ means[other]) for one in means for other in means}
+
+
+def self_alike(found):
+    """How alike one speaker's lines sound to one another: the median cosine over every pair of them."""
+    found = numpy.array(found)
+    pairs = found @ found.T
+    return float(numpy.median(pairs[numpy.triu_indices(len(found), 1)])) if len(found) > 1 else 1
 
 
 def errors(said, heard):
@@ -124,9 +212,45 @@ def measure(ear, line, path, heard):
     said = ear.words(names_as_words(line.words))
     wrong, count = errors(said, ear.words(names_as_words(heard)))
     clip = Clip.read(path)
-    return {"wrong": wrong, "count": count, "heard": heard, "pitch": median_pitch(samples(path)),
+    wave = samples(path)
+    return {"wrong": wrong, "count": count, "heard": heard, "pitch": median_pitch(wave),
             "pace": len(said) / clip.seconds, "loudness": clip.loudness()[0], "peak": clip.peak,
-            "seconds": clip.seconds}
+            "seconds": clip.seconds, "pause": longest_pause(wave), "pulses": residual_kurtosis(wave)}
+
+
+def _recorder():
+    """The recording tool, for its way of speaking a line."""
+    spec = importlib.util.spec_from_file_location("recorder", PROJECT / "tools/voices/__main__.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def unshifted(oven, line, model):
+    """The line spoken by a neural voice as it is, with no shift nor change of pace, kept by voice and words."""
+    words = voices.speakable(line.words, voices.read_spellings(oven))
+    digest = hashlib.sha256(f"{model} {words}".encode()).hexdigest()[:16]
+    path = default_cache() / "unshifted" / f"{digest}.ogg"
+    if not path.exists():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        with tempfile.TemporaryDirectory() as scratch:
+            _recorder().speak(line, words, voices.Recipe(model), None, Path(scratch)).write(path, 3)
+    return path
+
+
+def _model_of(path):
+    record = voices.read_record(path)
+    return record and record.get("recipe", "").split(" ")[0]
+
+
+def _summary(figures, embeddings, base):
+    rate = 100 * sum(f["wrong"] for f in figures) / max(sum(f["count"] for f in figures), 1)
+    row = (f"{rate:7.1f} %{statistics.median(f['pitch'] for f in figures):7.0f}"
+           f"{statistics.median(f['pace'] for f in figures):7.2f}{statistics.median(f['loudness'] for f in figures):7.1f}"
+           f"{max(f['peak'] for f in figures):6.1f}{max(f['pause'] for f in figures):6.2f}"
+           f"{statistics.median(f['pulses'] for f in figures):7.2f}")
+    row += f"{base:7.2f}{100 * (statistics.median(f['pulses'] for f in figures) / base - 1):+6.0f} %" if base else " " * 15
+    return row + f"{self_alike(embeddings):7.2f}" if embeddings else row
 
 
 def main():
@@ -134,44 +258,64 @@ def main():
     parser.add_argument("--content", type=Path, default=PROJECT / "content")
     parser.add_argument("--speaker", action="append")
     parser.add_argument("--recorded-only", action="store_true", help="leave out the synthesised voice")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=FOLDER",
+                        help="measure beside them the recordings in another folder laid out as content/sound, such "
+                             "as an older version's")
+    parser.add_argument("--unshifted", action="store_true",
+                        help="compare each speaker's pulses with its neural voice's, spoken as it is")
     parser.add_argument("--worst", type=int, default=12, help="how many of the worst lines to show")
     options = parser.parse_args()
 
     oven = Oven(options.content, None, default_cache())
     lines = [line for line in voices.spoken_lines(oven) if not options.speaker or line.speaker in options.speaker]
-    sources = {"recorded": [options.content / "sound" / f"{line.key}.ogg" for line in lines]}
+    sources = {}
     if not options.recorded_only:
         # The bake's own synthesis, from its cache when it has made the line before.
-        sources = {"synthesised": [make() for _, _, make in voices.find(oven, lines)], **sources}
+        sources["synthesised"] = [make() for _, _, make in voices.find(oven, lines)]
+    for name, _, folder in (also.partition("=") for also in options.also):
+        sources[name] = [Path(folder) / f"{line.key}.ogg" for line in lines]
+    sources["recorded"] = [options.content / "sound" / f"{line.key}.ogg" for line in lines]
 
-    ear = Ear()
-    results = {}
+    ear, encoder = Ear(), Encoder()
+    results, embeddings, bases = {}, {}, {}
     for kind, paths in sources.items():
         present = [(line, path) for line, path in zip(lines, paths) if path.exists()]
         heard = ear.hear([path for _, path in present])
         results[kind] = [(line, measure(ear, line, path, text)) for (line, path), text in zip(present, heard)]
+        embeddings[kind] = defaultdict(list)
+        for line, path in present:
+            embeddings[kind][line.speaker].append(encoder.embed(path))
+        if options.unshifted and kind != "synthesised":
+            models = defaultdict(list)
+            for line, path in present:
+                if _model_of(path):
+                    models[line.speaker].append(residual_kurtosis(samples(unshifted(oven, line, _model_of(path)))))
+            bases[kind] = {speaker: statistics.median(found) for speaker, found in models.items()}
 
-    print(f"{'speaker':12}{'lines':>6}{'words':>6}" + "".join(
-        f"  {kind[:5]:>5} WER  pitch Hz  words/s   LUFS  peak" for kind in results))
-    by_speaker = {kind: defaultdict(list) for kind in results}
+    heading = (f"{'speaker':12}{'lines':>6}{'words':>6}{'WER':>9}{'pitch':>7}{'words':>7}{'LUFS':>7}{'peak':>6}"
+               f"{'pause':>6}{'pulses':>7}{'base':>7}{'change':>8}{'self':>7}")
     for kind, measured in results.items():
+        by_speaker = defaultdict(list)
         for line, figures in measured:
-            by_speaker[kind][line.speaker].append(figures)
-    for speaker in voices.VOICES:
-        row = ""
-        for kind in results:
-            figures = by_speaker[kind][speaker]
-            if not figures:
-                row += " " * 45
-                continue
-            rate = 100 * sum(f["wrong"] for f in figures) / max(sum(f["count"] for f in figures), 1)
-            row += (f"  {rate:8.1f} %{statistics.median(f['pitch'] for f in figures):10.0f}"
-                    f"{statistics.median(f['pace'] for f in figures):9.2f}"
-                    f"{statistics.median(f['loudness'] for f in figures):7.1f}"
-                    f"{max(f['peak'] for f in figures):6.1f}")
-        figures = by_speaker[next(iter(results))][speaker]
-        if figures:
-            print(f"{speaker:12}{len(figures):6}{sum(f['count'] for f in figures):6}{row}")
+            by_speaker[line.speaker].append(figures)
+        print(f"\n{kind}: word errors, median pitch (Hz), words a second, median LUFS, highest peak, longest pause "
+              f"(s), median residual kurtosis, of the unshifted voice, and how alike a speaker's lines are")
+        print(heading)
+        for speaker in voices.VOICES:
+            figures = by_speaker[speaker]
+            if figures:
+                base = bases.get(kind, {}).get(speaker)
+                print(f"{speaker:12}{len(figures):6}{sum(f['count'] for f in figures):6}"
+                      f"{_summary(figures, embeddings[kind][speaker], base)}")
+        pairs = alike(embeddings[kind])
+        speakers = [speaker for speaker in voices.VOICES if speaker in embeddings[kind]]
+        print(f"{kind}: how alike the speakers sound (cosine of their mean embeddings)")
+        print(" " * 12 + "".join(f"{speaker:>12}" for speaker in speakers))
+        for one in speakers:
+            print(f"{one:12}" + "".join(f"{pairs[one, other]:12.2f}" for other in speakers))
+        most = max((pair for pair in pairs if pair[0] < pair[1]), key=pairs.get, default=None)
+        if most:
+            print(f"most alike: {most[0]} and {most[1]}, {pairs[most]:.2f}")
 
     for kind, measured in results.items():
         worst = sorted((item for item in measured if item[1]["wrong"]), key=lambda item: -item[1]["wrong"])
@@ -179,6 +323,14 @@ def main():
         for line, figures in worst[:options.worst]:
             print(f"  {line.key} {line.speaker} ({figures['wrong']}/{figures['count']}): {line.words!r}"
                   f" heard as {figures['heard']!r}")
+        instructions = [(line, figures) for line, figures in measured
+                        if figures["wrong"] and line.place.path.suffix == ".csv" and line.place.path.parent.name == "sound"]
+        print(f"The {kind} lines without a caption that were misheard: {len(instructions)}")
+        for line, figures in instructions:
+            print(f"  {line.key}: {line.words!r} heard as {figures['heard']!r}")
+        paused = [(line, figures["pause"]) for line, figures in measured if figures["pause"] > LONGEST_PAUSE]
+        print(f"The {kind} lines with a pause over {LONGEST_PAUSE} s: " +
+              (", ".join(f"{line.key} {pause:.2f} s" for line, pause in paused) or "none"))
 
     recorded = [path for path in sources["recorded"] if path.exists()]
     size = sum(path.stat().st_size + path.with_suffix(".txt").stat().st_size for path in recorded
