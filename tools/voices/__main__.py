@@ -77,14 +77,22 @@ def shifted(recipe, path):
                 recipe.swing, 1)
 
 
-def without_long_pauses(samples, rate, longest=LONGEST_PAUSE):
-    """The samples with each quiet between words longer than `longest` cut down to it, through a short crossfade."""
+def quiet_steps(samples, rate):
+    """Which steps of 10 ms are quiet, 40 dB under the loudest one, and how many samples a step holds. The measure of
+    the recordings finds their pauses so too."""
     import numpy
 
     step = rate // 100
     frames = len(samples) // step
     levels = numpy.sqrt(numpy.mean(samples[:frames * step].reshape(frames, step) ** 2, axis=1))
-    quiet = levels < levels.max() * 10 ** (-40 / 20)
+    return levels < levels.max() * 10 ** (-40 / 20), step
+
+
+def without_long_pauses(samples, rate, longest=LONGEST_PAUSE):
+    """The samples with each quiet between words longer than `longest` cut down to it, through a short crossfade."""
+    import numpy
+
+    quiet, step = quiet_steps(samples, rate)
     cuts, start = [], None
     for index, still in enumerate(quiet):
         if still and start is None:

@@ -10,14 +10,15 @@ recogniser from the model hub; --unshifted needs what tools/voices needs too.
 
 import argparse
 import fcntl
+import functools
 import hashlib
-import importlib.util
 import json
 import re
 import statistics
 import subprocess
 import sys
 import tempfile
+import types
 from collections import defaultdict
 from pathlib import Path
 
@@ -51,17 +52,23 @@ def median_pitch(wave, rate=HEARD_RATE, lowest=60, highest=500):
     frame, hop = int(0.04 * rate), int(0.01 * rate)
     window = numpy.hanning(frame)
     loud = numpy.sqrt(numpy.mean(wave ** 2))
-    shortest, longest = rate // highest, rate // lowest
     found = []
     for start in range(0, len(wave) - frame, hop):
         part = wave[start:start + frame] * window
         if numpy.sqrt(numpy.mean(part ** 2)) < 0.3 * loud:
             continue
-        correlation = numpy.correlate(part, part, "full")[frame - 1:]
-        lag = shortest + int(numpy.argmax(correlation[shortest:longest]))
-        if correlation[lag] > 0.5 * correlation[0]:
+        if lag := _period(part, rate, lowest, highest):
             found.append(rate / lag)
     return statistics.median(found) if found else 0
+
+
+def _period(part, rate, lowest=60, highest=500):
+    """The lag, in samples, at which a frame repeats itself most, by autocorrelation; None for a frame that is not
+    voiced."""
+    correlation = numpy.correlate(part, part, "full")[len(part) - 1:]
+    shortest, longest = rate // highest, rate // lowest
+    lag = shortest + int(numpy.argmax(correlation[shortest:longest]))
+    return lag if correlation[lag] > 0.5 * correlation[0] else None
 
 
 def residual_kurtosis(wave, rate=HEARD_RATE):
@@ -79,8 +86,8 @@ def residual_kurtosis(wave, rate=HEARD_RATE):
     found = []
     for start in range(0, len(wave) - frame, hop):
         part = emphasised[start:start + frame]
-        if numpy.sqrt(numpy.mean(wave[start:start + frame] ** 2)) < 0.3 * loud or not _voiced(wave[start:start + frame],
-                                                                                                 rate):
+        whole = wave[start:start + frame]
+        if numpy.sqrt(numpy.mean(whole ** 2)) < 0.3 * loud or _period(whole, rate) is None:
             continue
         windowed = part * window
         correlation = numpy.correlate(windowed, windowed, "full")[frame - 1:frame + order]
@@ -93,18 +100,10 @@ def residual_kurtosis(wave, rate=HEARD_RATE):
     return statistics.median(found) if found else 0
 
 
-def _voiced(part, rate, lowest=60, highest=500):
-    correlation = numpy.correlate(part, part, "full")[len(part) - 1:]
-    shortest, longest = rate // highest, rate // lowest
-    return correlation[0] > 0 and correlation[shortest:longest].max() > 0.5 * correlation[0]
-
-
 def longest_pause(wave, rate=HEARD_RATE):
     """The longest quiet between the first sound and the last, in seconds: 40 dB under the loudest 10 ms."""
-    step = rate // 100
-    frames = len(wave) // step
-    levels = numpy.sqrt(numpy.mean(wave[:frames * step].reshape(frames, step) ** 2, axis=1))
-    sounding = numpy.flatnonzero(levels >= levels.max() * 10 ** (-40 / 20))
+    quiet, step = _recorder().quiet_steps(wave, rate)
+    sounding = numpy.flatnonzero(~quiet)
     if len(sounding) < 2:
         return 0
     return (numpy.diff(sounding).max() - 1) * step / rate
@@ -218,11 +217,14 @@ def measure(ear, line, path, heard):
             "seconds": clip.seconds, "pause": longest_pause(wave), "pulses": residual_kurtosis(wave)}
 
 
+@functools.cache
 def _recorder():
-    """The recording tool, for its way of speaking a line."""
-    spec = importlib.util.spec_from_file_location("recorder", PROJECT / "tools/voices/__main__.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    """The recording tool, for its way of speaking a line and of finding its quiet. Loaded once, so that the voices
+    it loads stay loaded."""
+    path = PROJECT / "tools/voices/__main__.py"
+    module = types.ModuleType("recorder")
+    module.__file__ = str(path)
+    exec(compile(path.read_text("utf-8"), path, "exec"), module.__dict__)
     return module
 
 
