@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/storage/resources.h"
 
 /// Each check logs an error for everything that it finds wrong.
 namespace corallune::ContentCheck {
@@ -21,6 +22,9 @@ struct Literal {
 std::vector<Literal> ReadLiterals(const std::string& sourceFolder);
 /// Calls `check` with the key and the document of each entry of a kind, passing over those that are faulty.
 void ForEachDocument(const char* kind, const std::function<void(const std::string&, const Node&)>& check);
+
+/// The scripts as text, leaving out those that can't be read, which the resource store reports.
+std::vector<Asset<TextAsset>> Scripts();
 
 /// Every line of the index must name a kind, a key and a file. False when it lists nothing, so that there is nothing
 /// more to check.

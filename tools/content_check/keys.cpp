@@ -49,9 +49,7 @@ void CheckKeys(const std::vector<Literal>& literals) {
         ForEachDocument(kind, [](const std::string&, const Node& document) { RequireSounds(document); });
     }
     // A script's second column is the voice of its row.
-    for (const std::string& key : Resources::Keys(TextAsset::ASSET_KIND)) {
-        const Asset<TextAsset> script = Resources::Load<TextAsset>(key);
-        if (!script) continue;  // Reported by the store.
+    for (const Asset<TextAsset>& script : Scripts()) {
         const std::vector<CSV::Row> rows = CSV::Decode(script->text, script->name);
         for (std::size_t row = 1; row < rows.size(); ++row) {
             if (rows[row].size() > 1 && IsSoundKey(rows[row][1])) {

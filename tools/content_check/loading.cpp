@@ -35,6 +35,14 @@ void ForEachDocument(const char* kind, const std::function<void(const std::strin
     }
 }
 
+std::vector<Asset<TextAsset>> Scripts() {
+    std::vector<Asset<TextAsset>> scripts;
+    for (const std::string& key : Resources::Keys(TextAsset::ASSET_KIND)) {
+        if (Asset<TextAsset> script = Resources::Load<TextAsset>(key)) scripts.push_back(std::move(script));
+    }
+    return scripts;
+}
+
 bool CheckIndex() {
     const std::string path = Files::ContentFolder() + "/index.tsv";
     std::string why;

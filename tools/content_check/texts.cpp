@@ -21,11 +21,7 @@ void RequireGlyphs(const FontFamily& fonts, std::string_view text, const std::st
             return;
         }
         if (character.code <= U'~') continue;
-        const auto lacks = [&](bool bold) {
-            const Font* font = fonts.For(character.code, bold);
-            return !font || !font->Has(character.code);
-        };
-        const bool regular = lacks(false), bold = lacks(true);
+        const bool regular = !fonts.Has(character.code), bold = !fonts.Has(character.code, true);
         if (!regular && !bold) continue;
         std::string name = fmt::format("U+{:04X}{}", static_cast<unsigned>(character.code), regular ? "" : " in bold");
         if (std::find(lacking.begin(), lacking.end(), name) == lacking.end()) lacking.push_back(std::move(name));
@@ -36,15 +32,6 @@ void RequireGlyphs(const FontFamily& fonts, std::string_view text, const std::st
 void RequireGlyphs(const FontFamily& fonts, const Node& node) {
     if (node.IsScalar()) RequireGlyphs(fonts, node.scalar, node.Where());
     for (const Node& child : node.children) RequireGlyphs(fonts, child);
-}
-
-/// The scripts as text, leaving out those that can't be read, which the resource store reports.
-std::vector<Asset<TextAsset>> Scripts() {
-    std::vector<Asset<TextAsset>> scripts;
-    for (const std::string& key : Resources::Keys(TextAsset::ASSET_KIND)) {
-        if (Asset<TextAsset> script = Resources::Load<TextAsset>(key)) scripts.push_back(std::move(script));
-    }
-    return scripts;
 }
 
 /// The objects enter the world below an inactive one, where they get their rectangles but do not wake.

@@ -56,10 +56,11 @@ GlyphPicture Copy(const FT_BitmapGlyphRec& glyph) {
 
 constexpr const char* FALLBACK = "fallback";
 
-/// Logged once, with its file, when it is missing or can't be read.
-Asset<Font> LoadFace(const char* key) {
-    if (!Resources::Find(Font::ASSET_KIND, key)) Log::Error("The content has no font named {}", key);
-    return Resources::Load<Font>(key);
+/// A face that the content doesn't list is told here; one that can't be read, once, by the resource store.
+bool Listed(const char* key) {
+    if (Resources::Find(Font::ASSET_KIND, key)) return true;
+    Log::Error("The content has no font named {}", key);
+    return false;
 }
 
 }  // namespace
@@ -130,10 +131,10 @@ GlyphPicture Font::Draw(char32_t code, int pixels, int outline) const {
 
 FontFamily FontFamily::Load() {
     FontFamily family;
-    family.regular = LoadFace("text");
-    family.bold = LoadFace("bold");
+    if (Listed("text")) family.regular = Resources::Load<Font>("text");
+    if (Listed("bold")) family.bold = Resources::Load<Font>("bold");
     // The fallback is read later, but its absence is told now.
-    if (!Resources::Find(Font::ASSET_KIND, FALLBACK)) LoadFace(FALLBACK);
+    Listed(FALLBACK);
     return family;
 }
 
@@ -144,15 +145,14 @@ const Font* FontFamily::For(char32_t code, bool isBold) const {
     return fallback && (!first || fallback->Has(code)) ? fallback : first;
 }
 
-bool FontFamily::Has(char32_t code) const {
-    const Font* font = For(code, false);
+bool FontFamily::Has(char32_t code, bool isBold) const {
+    const Font* font = For(code, isBold);
     return font && font->Has(code);
 }
 
 const Font* FontFamily::Fallback() const {
-    if (!std::exchange(m_fallbackTried, true) && Resources::Find(Font::ASSET_KIND, FALLBACK)) {
-        m_fallback = LoadFace(FALLBACK);
-    }
+    // Unlisted, it is none, and was told of by `Load`.
+    if (!std::exchange(m_fallbackTried, true)) m_fallback = Resources::Load<Font>(FALLBACK);
     return m_fallback.get();
 }
 

@@ -56,7 +56,8 @@ struct FontFamily {
     /// The font that draws `code`. When none has it, one that shows it as a box. Null when no face could be read,
     /// and texts are left out.
     const Font* For(char32_t code, bool isBold) const;
-    bool Has(char32_t code) const;
+    /// Whether the face that `For` gives draws `code` rather than a box.
+    bool Has(char32_t code, bool isBold = false) const;
 
 private:
     /// Large, and needed by few texts, so it is read when a character first calls for it.
