@@ -88,6 +88,11 @@ TEST_F(SettingsTest, OfADamagedFileWhatCanBeReadIsKeptAndOneThatCantBeReadIsLeft
             EXPECT_FALSE(Settings::Save());
             EXPECT_EQ(std::filesystem::status(file).type(), type);
             EXPECT_EQ(Files::Read(file), before);
+            // Nothing is set aside: an unreadable file is not copied, and what stood in the way stays.
+            if (kept.empty())
+                EXPECT_FALSE(std::filesystem::exists(file + ".bad"));
+            else
+                EXPECT_TRUE(std::filesystem::is_directory(file + ".bad"));
             EXPECT_EQ(log.Count("can't be saved"), 0);
         } else {
             EXPECT_EQ(Files::Read(file), kept + "z=0\n");
