@@ -23,8 +23,9 @@ IPage* PageIndicator::iPage() const {
 
 void PageIndicator::Build(int count) {
     if (!defaultState || !selectedState) return;
+    // At once, so that the new dots alone stand among the children in the frame of the rebuild.
     for (const Ref<Image>& dot : std::exchange(m_dots, {})) {
-        if (dot) dot->Object().Destroy();
+        if (dot) dot->Object().DestroyNow();
     }
     m_PageItemWidth = defaultState->Size().x * Sprite::PIXELS_PER_UNIT;
     m_PageItemHeight = defaultState->Size().y * Sprite::PIXELS_PER_UNIT;

@@ -105,6 +105,22 @@ TEST_F(PageViewTest, TheDotsShowThePageAndTurnToIt) {
     EXPECT_EQ(dots.Child(0).Need<Image>().sprite, dots.Need<PageIndicator>().defaultState);
 }
 
+TEST_F(PageViewTest, RebuiltDotsStandAloneInTheFrameOfTheRebuild) {
+    LoadPages(true);
+    view->Init();
+    Step();
+    view->Init();
+    view->GotoPage(2, false);
+    const SceneObject& dots = ObjectAt("Dots");
+    const auto& indicator = dots.Need<PageIndicator>();
+    for (const char* when : {"in the frame of the rebuild", "after it"}) {
+        ASSERT_EQ(dots.ChildCount(), 3) << when;
+        EXPECT_EQ(dots.Child(2).Need<Image>().sprite, indicator.selectedState) << when;
+        EXPECT_EQ(dots.Child(0).Need<Image>().sprite, indicator.defaultState) << when;
+        Step();
+    }
+}
+
 TEST_F(PageViewTest, ATappedDotTurnsToThePageOfItsPlaceAmongTheDots) {
     LoadPages(true);
     view->Init();
