@@ -8,8 +8,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
 if(CORALLUNE_SANITIZE)
-    add_compile_options(-fsanitize=${CORALLUNE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${CORALLUNE_SANITIZE})
+    set(sanitizers ${CORALLUNE_SANITIZE})
+    # GCC's "undefined" leaves out a float turned into an integer that can't hold it.
+    if(sanitizers MATCHES "(^|,)undefined(,|$)")
+        string(APPEND sanitizers ",float-cast-overflow")
+    endif()
+    add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${sanitizers})
     # Clang 14 can't compile a coroutine with this one check.
     add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
