@@ -21,9 +21,10 @@ void RequireGlyphs(const FontFamily& fonts, std::string_view text, const std::st
             return;
         }
         if (character.code <= U'~') continue;
-        const bool regular = !fonts.Has(character.code), bold = !fonts.Has(character.code, true);
-        if (!regular && !bold) continue;
-        std::string name = fmt::format("U+{:04X}{}", static_cast<unsigned>(character.code), regular ? "" : " in bold");
+        const bool lacksRegular = !fonts.Has(character.code), lacksBold = !fonts.Has(character.code, true);
+        if (!lacksRegular && !lacksBold) continue;
+        std::string name =
+            fmt::format("U+{:04X}{}", static_cast<unsigned>(character.code), lacksRegular ? "" : " in bold");
         if (std::find(lacking.begin(), lacking.end(), name) == lacking.end()) lacking.push_back(std::move(name));
     }
     if (!lacking.empty()) Log::Error("{}: no font has {} in \"{}\"", where, Join(lacking, ", "), text);
