@@ -16,7 +16,8 @@ namespace corallune {
 
 std::string ContentError::FirstLine() const {
     const std::vector<std::string> reasons = Split(Trim(what()), '\n');
-    if (reasons.size() < 2) return reasons.empty() ? "" : reasons.front();
+    // Split gives one piece at least, an empty one for an empty message.
+    if (reasons.size() == 1) return reasons.front();
     return fmt::format("{} (and {} more)", reasons.front(), reasons.size() - 1);
 }
 namespace {
