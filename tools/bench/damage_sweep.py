@@ -252,19 +252,23 @@ def main():
     results, skipped = [], 0
     cases = [(name, how) for name in chosen for how in damages]
     print(f"{len(cases)} cases: {len(chosen)} file(s), {len(damages)} damage(s), {options.jobs} at once", flush=True)
+    pool = concurrent.futures.ThreadPoolExecutor(options.jobs)
     try:
-        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-            futures = [pool.submit(run_case, build, files, work, name, how, options) for name, how in cases]
-            for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
-                result = future.result()
-                if result is None:
-                    skipped += 1
-                else:
-                    results.append(result)
-                if done % 100 == 0:
-                    print(f"  {done} of {len(cases)} in {time.monotonic() - started:.0f} s", flush=True)
+        futures = [pool.submit(run_case, build, files, work, name, how, options) for name, how in cases]
+        for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
+            result = future.result()
+            if result is None:
+                skipped += 1
+            else:
+                results.append(result)
+            if done % 100 == 0:
+                print(f"  {done} of {len(cases)} in {time.monotonic() - started:.0f} s", flush=True)
     finally:
-        if not any(work.iterdir()):
+        # Stopped early, it lets the cases under way end and leaves no copies behind but those it was asked to keep.
+        pool.shutdown(cancel_futures=True)
+        if not options.keep:
+            shutil.rmtree(work)
+        elif not any(work.iterdir()):
             work.rmdir()
     seconds = time.monotonic() - started
 
