@@ -92,3 +92,8 @@ build() {
         cmake --build "$folder" "$@" >"$BUILD_LOG" 2>&1 || show_log_and_fail "$BUILD_LOG" "The build failed"
     fi
 }
+
+# Configures a build folder from a preset. What cmake says on the way is left out; its warnings and errors are shown.
+configure() {
+    cmake --preset "$@" --log-level=WARNING >/dev/null
+}
