@@ -29,8 +29,13 @@ install_missing() {
 
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "Please install these packages as root, then try again: apt-get install ${missing[*]}" >&2
-            exit 1
+            if ((${#missing[@]})); then
+                echo "Please install these packages as root, then try again: apt-get install ${missing[*]}" >&2
+                exit 1
+            fi
+            echo "The fluidsynth service that its package turns on at login is still on; to switch it off, run as" \
+                 "root: systemctl --global disable fluidsynth.service" >&2
+            return 0
         fi
         as_root=(sudo)
     fi
