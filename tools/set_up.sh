@@ -52,7 +52,8 @@ install_missing() {
                 /newly installed/ { count = $3 }
                 /^'\''/ { download += $3 }
                 /^After this operation/ { disk = $4 * ($5 == "GB" ? 1e9 : $5 == "MB" ? 1e6 : $5 == "kB" ? 1e3 : 1) }
-                END { printf "%d packages in all: a download of %s, %s on disk\n", count, size(download), size(disk) }'
+                END { printf "%d packages in all: a download of %s, %s on disk\n", count, size(download), size(disk) }' ||
+            show_log_and_fail "$SET_UP_LOG" "apt-get can't install them"
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" \
             >>"$SET_UP_LOG" 2>&1 || show_log_and_fail "$SET_UP_LOG" "apt-get install failed"
         echo "Installed them"
