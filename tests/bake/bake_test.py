@@ -47,6 +47,12 @@ class BakeTest(unittest.TestCase):
         self.index = {(kind, key): rest for kind, key, *rest in rows}
         return result.stderr
 
+    def assertNothingOfTheMachineShipped(self):
+        """No shipped file names the folders that it was baked in."""
+        for path in self.data.rglob("*"):
+            if path.is_file():
+                self.assertNotIn(str(self.root).encode(), path.read_bytes(), path.relative_to(self.data))
+
     def pixel(self, sprite, x, y):
         file, _, left, top, *_ = self.index["sprite", sprite]
         start = (int(left) + x) * 4
@@ -175,7 +181,8 @@ class BakeTest(unittest.TestCase):
             record.write(f"samples: 13230\ncrc32: {crc:08x}\n")
         self.bake({})
         self.assertEqual((self.data / "recordings.tsv").read_text(),
-                         f"{recording}\tsounds/Vo/1.ogg\t13230\t{crc:08x}\n")
+                         f"sound/Vo/1.ogg\tsounds/Vo/1.ogg\t13230\t{crc:08x}\n")
+        self.assertNothingOfTheMachineShipped()
         for script, reason in [(f'0,Vo/1,"Hello, sea.",sereth', "its recording was made from other words"),
                                (f'1,Vo/1,"{words}",tamsek', "its recording is of sereth")]:
             report = self.bake({"scripts/s.csv": SCRIPT + script})
@@ -183,8 +190,8 @@ class BakeTest(unittest.TestCase):
                                      " record it again with tools/voices\n")
             self.assertNotEqual((self.data / "sounds/Vo/1.ogg").read_bytes(), recording.read_bytes())
             self.assertAlmostEqual(self.clip("Vo/1").loudness()[0], -17, delta=1)
-            self.assertEqual((self.data / "unrecorded.tsv").read_text(),
-                             f"{self.root}/content/scripts/s.csv:2\tVo/1\t{reason}\n")
+            self.assertEqual((self.data / "unrecorded.tsv").read_text(), f"scripts/s.csv:2\tVo/1\t{reason}\n")
+            self.assertNothingOfTheMachineShipped()
             self.assertEqual(self.bake({}), "", "a bake with nothing to do is silent")
         self.bake({"scripts/s.csv": SCRIPT + f'0,Vo/1,"{words}",sereth'})
         self.assertEqual((self.data / "sounds/Vo/1.ogg").read_bytes(), recording.read_bytes())

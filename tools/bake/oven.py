@@ -72,6 +72,10 @@ class Oven:
     def key_of(self, path, folder):
         return path.relative_to(self.content / folder).with_suffix("").as_posix()
 
+    def relative(self, path):
+        """A source's name as shipped: relative to content/, so that nothing of the baking machine's folders ships."""
+        return Path(path).resolve().relative_to(self.content).as_posix()
+
     def each(self, work, items):
         """Calls `work` on the items in parallel and lists the results. An item that fails is noted and left out."""
         results = []

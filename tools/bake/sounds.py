@@ -41,12 +41,14 @@ def bake_sounds(oven):
 
 def _ship_records(oven, recordings):
     """RECORDS gives the content check, for each shipped recording whose record says so, its length in samples and
-    its CRC-32 as they were when it was made, so that a recording changed since then is found."""
+    its CRC-32 as they were when it was made, so that a recording changed since then is found. Like every shipped file,
+    it names sources relative to content/, so that nothing of the machine that baked it ships."""
     listed = ""
     for key, path in sorted(recordings.items()):
         record = voices.read_record(path) or {}
         if "samples" in record and "crc32" in record:
-            listed += f"{path}\tsounds/{oven.key_of(path, 'sound')}.ogg\t{record['samples']}\t{record['crc32']}\n"
+            shipped = f"sounds/{oven.key_of(path, 'sound')}.ogg"
+            listed += f"{oven.relative(path)}\t{shipped}\t{record['samples']}\t{record['crc32']}\n"
     oven.ship(RECORDS, oven.cached_text(".tsv", listed), Place(Path(__file__)))
 
 
@@ -57,7 +59,7 @@ def _set_aside_outdated(oven, lines, recordings):
     for line, reason in voices.outdated_recordings(lines, recordings):
         del recordings[line.key.lower()]
         oven.note(line.place, f"{line.key} is synthesised, as {reason}; record it again with tools/voices")
-        listed += f"{line.place}\t{line.key}\t{reason}\n"
+        listed += f"{oven.relative(line.place.path)}:{line.place.line}\t{line.key}\t{reason}\n"
     oven.ship(UNRECORDED, oven.cached_text(".tsv", listed), Place(Path(__file__)))
 
 

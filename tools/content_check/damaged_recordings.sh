@@ -1,6 +1,6 @@
 #!/bin/sh
 # The content check finds a recording that changed after it was recorded, naming it, in a copy of the baked content
-# with two recordings damaged. Usage: damaged_recordings.sh <content-check> <the baked content> <the content's sources>
+# with two recordings damaged; and it finds the list of the recordings' records missing. Usage: damaged_recordings.sh <content-check> <the baked content> <the content's sources>
 check=$1
 data=$(cd "$2" && pwd)
 sources=$3
@@ -29,3 +29,8 @@ for key in $damaged; do
     wanted="$sources/sound/$key.ogg: the recording no longer matches its record"
     echo "$said" | grep -qF "$wanted" || { echo "not reported: $wanted"; echo "$said"; exit 1; }
 done
+
+rm "$copy/recordings.tsv"
+said=$("$check" "$copy") && { echo "the content check passed without recordings.tsv"; exit 1; }
+wanted="$copy/recordings.tsv: can't be read"
+echo "$said" | grep -qF "$wanted" || { echo "not reported: $wanted"; echo "$said"; exit 1; }

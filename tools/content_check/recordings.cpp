@@ -13,12 +13,24 @@
 namespace corallune::ContentCheck {
 namespace {
 
+/// Where the content's sources are, since the tables name them relative to that folder.
+constexpr std::string_view SOURCES = CONTENT_SOURCE_FOLDER;
+
 /// The rate that the voices are recorded at, so that decoding counts the recording's own samples.
 constexpr int VOICE_RATE = 22050;
 
+/// The rows of a table that the bake ships, each with at least `columns` columns. The bake always writes it, if only
+/// empty, so a missing table is damage: without it there is nothing to check against.
 std::vector<std::vector<std::string>> ReadTable(const std::string& name, std::size_t columns) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Split(Files::Read(Files::ContentFolder() + "/" + name).value_or(""), '\n')) {
+    const std::string path = Files::ContentFolder() + "/" + name;
+    std::string why;
+    const std::optional<std::string> text = Files::Read(path, &why);
+    if (!text) {
+        Log::Error("{}: can't be read, so what it lists can't be checked: {}", path, why);
+        return rows;
+    }
+    for (const std::string& line : Split(*text, '\n')) {
         std::vector<std::string> row = Split(line, '\t');
         if (row.size() >= columns) rows.push_back(std::move(row));
     }
@@ -55,20 +67,22 @@ std::string Mismatch(const std::string& path, std::string_view samples, std::str
 }  // namespace
 
 void CheckRecordings() {
-    // The bake writes one line for each recording whose record keeps them: the recording, its shipped copy, and its
-    // length in samples and CRC-32 when it was made.
+    // The bake writes one line for each recording whose record keeps them: the recording (under content/), its shipped
+    // copy, and its length in samples and CRC-32 when it was made.
     for (const std::vector<std::string>& row : ReadTable("recordings.tsv", 4)) {
         const std::string reason = Mismatch(Files::ContentFolder() + "/" + row[1], row[2], row[3]);
-        if (!reason.empty()) Log::Error("{}: the recording no longer matches its record: {}", row[0], reason);
+        if (!reason.empty())
+            Log::Error("{}/{}: the recording no longer matches its record: {}", SOURCES, row[0], reason);
     }
 }
 
 void ListUnrecordedLines() {
-    // The bake writes one line for each: where the line is, its voice's key, and why its recording was set aside.
+    // The bake writes one line for each: where the line is (under content/), its voice's key, and why its recording was
+    // set aside.
     int count = 0;
     for (const std::vector<std::string>& columns : ReadTable("unrecorded.tsv", 3)) {
         if (count++ == 0) fmt::print("Lines spoken by the synthesiser until they are recorded again (tools/voices):\n");
-        fmt::print("{}: {}: {}\n", columns[0], columns[1], columns[2]);
+        fmt::print("{}/{}: {}: {}\n", SOURCES, columns[0], columns[1], columns[2]);
     }
 }
 

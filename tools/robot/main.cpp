@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "app/command_line.h"
@@ -14,6 +16,27 @@ long PeakMemoryInMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+/// Reads a number of seconds from 0 to `most`; nothing for anything else, not-a-number and infinity among them.
+std::optional<double> ParseSeconds(std::string_view text, double most) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) return {};
+    if (seconds < 0 || seconds > most) return {};
+    return seconds;
+}
+
+void AddMonkeyOption(CLI::App& options, double& seconds) {
+    const auto read = [&seconds](const std::string& text) {
+        const std::optional<double> parsed = ParseSeconds(text, MOST_MONKEY_SECONDS);
+        if (!parsed)
+            throw CLI::ValidationError(
+                "--monkey", fmt::format("{} is not a number of seconds from 0 to {}", text, MOST_MONKEY_SECONDS));
+        seconds = *parsed;
+    };
+    options.add_option_function<std::string>("--monkey", read, "Mix in a small child for this long")
+        ->type_name("SECONDS");
 }
 
 int Run(const RobotOptions& options) {
@@ -52,8 +75,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "For the game's dice and the monkey's");
     commandLine.add_option("--data-dir", options.dataFolder, "In place of a temporary folder")->type_name("DIR");
     commandLine.add_flag("--ads", options.ads, "Turn the stand-in ads on");
-    commandLine.add_option("--monkey", options.monkeySeconds, "Mix in a small child for this long")
-        ->type_name("SECONDS");
+    AddMonkeyOption(commandLine, options.monkeySeconds);
     commandLine.add_option("--shots", options.shotsFolder, "Save a picture of every line and step")->type_name("DIR");
     commandLine.add_flag("--timing", options.timing, "Draw and time every frame");
     commandLine.add_flag("--verbose", options.verbose, "Print the whole log");
@@ -61,10 +83,9 @@ int main(int argc, char** argv) {
     options.size = size.value_or(options.size);
 
     const bool temporary = options.dataFolder.empty();
-    if (temporary) options.dataFolder = std::filesystem::temp_directory_path() / "corallune-robot-XXXXXX";
     int status = EXIT_FAILURE;
     try {
-        if (temporary && !mkdtemp(options.dataFolder.data())) throw std::runtime_error("can't make a data folder");
+        if (temporary) options.dataFolder = MakeOwnFolder("corallune-robot");
         status = Run(options);
         if (temporary) std::filesystem::remove_all(options.dataFolder);
     } catch (const std::exception& failure) {

@@ -14,8 +14,8 @@
 namespace corallune {
 namespace {
 
-/// Seconds without a new line, step or scene after which it counts as stuck, and the most that any run may take.
-constexpr double PATIENCE = 180, LONGEST_RUN = 6 * 3600;
+/// Seconds without a new line, step or scene after which it counts as stuck.
+constexpr double PATIENCE = 180;
 constexpr double LEVEL_SECONDS = 120;
 constexpr std::string_view TRANSIT_SCENE = "LoadingPage";
 
@@ -38,6 +38,12 @@ GameOptions GameFor(const RobotOptions& robot) {
 }
 
 }  // namespace
+
+std::string MakeOwnFolder(const std::string& prefix) {
+    std::string folder = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
+    if (!mkdtemp(folder.data())) throw std::runtime_error(fmt::format("can't make a folder like {}", folder));
+    return folder;
+}
 
 Player::Player(const char* scene, bool (*play)(Robot&)) : scene(scene), play(play) {
     Players().insert(*scene ? Players().end() : Players().begin(), this);
@@ -66,10 +72,12 @@ bool Robot::Play() {
             return false;
         }
         if (Time::RealNow() - m_lastProgress > PATIENCE || Time::RealNow() > LONGEST_RUN) {
-            fmt::print("stuck in {} at {:.0f} s\n", Scenes::ActiveName(), Time::RealNow());
-            SaveShot(
-                m_options.shotsFolder.empty() ? std::filesystem::temp_directory_path().string() : m_options.shotsFolder,
-                fmt::format("stuck-seed-{}", m_options.seed));
+            // Without a folder for pictures, a folder of the run's own, so that runs side by side keep theirs apart.
+            const std::string folder =
+                m_options.shotsFolder.empty() ? MakeOwnFolder("corallune-robot-stuck") : m_options.shotsFolder;
+            const std::string shot = SaveShot(folder, fmt::format("stuck-seed-{}", m_options.seed));
+            fmt::print("stuck in {} at {:.0f} s{}\n", Scenes::ActiveName(), Time::RealNow(),
+                       shot.empty() ? "" : "; see " + shot);
             return false;
         }
         MakeMove();
@@ -160,14 +168,15 @@ bool Robot::Note(const std::string& what) {
     return true;
 }
 
-void Robot::SaveShot(const std::string& folder, const std::string& what) {
+std::string Robot::SaveShot(const std::string& folder, const std::string& what) {
     constexpr std::size_t LONGEST_NAME = 32;
     std::string name = what.substr(0, LONGEST_NAME);
     std::replace_if(
         name.begin(), name.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '-');
     const std::string path = fmt::format("{}/{:03}-{}-{}.png", folder, ++m_shotCount, Scenes::ActiveName(), name);
-    if (!Files::MakeFolder(folder) || !Screen::Capture().SavePng(path)) Log::Error("robot: can't write {}", path);
-    if (what.starts_with("stuck")) fmt::print("see {}\n", path);
+    if (Files::MakeFolder(folder) && Screen::Capture().SavePng(path)) return path;
+    Log::Error("robot: can't write {}", path);
+    return "";
 }
 
 }  // namespace corallune

@@ -13,6 +13,9 @@ namespace corallune {
 
 class Robot;
 
+/// Makes a new folder, of this run's own, in the system's folder for temporary files, and gives its path.
+std::string MakeOwnFolder(const std::string& prefix);
+
 /// Knows one scene, or one thing that can come up in any. It looks at the world, makes at most one move and returns;
 /// it remembers nothing, since the monkey can cut a move short and change anything. True when the screen is its
 /// business, move or no move, so that no other player is asked.
@@ -54,7 +57,8 @@ private:
     bool LevelIsOver() const;
     void MakeMove();
     bool IsFinished();
-    void SaveShot(const std::string& folder, const std::string& what);
+    /// The path of the picture, or nothing when it couldn't be saved, which is logged.
+    std::string SaveShot(const std::string& folder, const std::string& what);
 
     RobotOptions m_options;
     VirtualClock m_clock;
