@@ -174,7 +174,9 @@ void RemoveDrafts(const std::string& path) {
     std::vector<std::filesystem::path> drafts;
     for (const auto& entry : std::filesystem::directory_iterator(
              file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), error)) {
-        if (entry.path().filename().string().starts_with(stem) && !entry.is_directory(error)) {
+        // Drafts once had the one name that the stem begins with.
+        const std::string name = entry.path().filename().string();
+        if ((name.starts_with(stem) || name == stem.substr(0, stem.size() - 1)) && !entry.is_directory(error)) {
             drafts.push_back(entry.path());
         }
     }

@@ -71,9 +71,11 @@ TEST_F(FilesTest, DraftsThatAKillLeftAreRemoved) {
     Files::Write(In("settings.txt"), "a=1\n");
     Files::Write(In("settings.txt.new-12-0"), "a=");
     fs::create_symlink(In("settings.txt"), In("settings.txt.new-12-1"));
+    Files::Write(In("settings.txt.new"), "a=");
     Files::Write(In("screenshot.png.new-12-0"), "");
     Files::RemoveDrafts(In("settings.txt"));
     EXPECT_TRUE(fs::exists(In("settings.txt")));
+    EXPECT_FALSE(fs::exists(In("settings.txt.new")));
     EXPECT_FALSE(fs::exists(In("settings.txt.new-12-0")));
     EXPECT_FALSE(fs::is_symlink(In("settings.txt.new-12-1")));
     EXPECT_TRUE(fs::exists(In("screenshot.png.new-12-0")));
