@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
+#include "engine/core/log.h"
 #include "engine/input/application.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -34,7 +37,8 @@ const StandInHost* AttachHost(const Clock& clock, const GameOptions& options) {
 
 }  // namespace
 
-Game::Game(const Clock& clock, const GameOptions& options) : m_world(clock, options.world) {
+Game::Game(const Clock& clock, const GameOptions& options)
+    : m_dataLock(options.world.dataFolder), m_world(clock, options.world) {
     ReturnLargeBlocksToTheSystem();
     m_host = AttachHost(clock, options);
     if (options.window) {
@@ -42,7 +46,30 @@ Game::Game(const Clock& clock, const GameOptions& options) : m_world(clock, opti
     } else {
         Screen::FitTo(options.size);
     }
+    RefuseASecondGame();
     if (options.audible) m_audio.emplace();
+}
+
+void Game::RefuseASecondGame() const {
+    const std::string& folder = Files::DataFolder();
+    if (folder.empty()) return;
+    switch (m_dataLock.GetState()) {
+        case Files::FolderLock::State::Held: return;
+        case Files::FolderLock::State::Failed:
+            Log::Warning("{} can't be locked ({}), so another game started on it would not be noticed", folder,
+                         m_dataLock.Why());
+            return;
+        case Files::FolderLock::State::InUse:
+            if (m_window) {
+                m_window->Tell("Corallune is already open",
+                               "Corallune is already open, and only one game at a time can keep the progress. Go "
+                               "on playing in the window that is open.");
+            }
+            throw std::runtime_error(
+                fmt::format("Corallune is already open on the data folder {}; only one game at a time can keep "
+                            "progress in it",
+                            folder));
+    }
 }
 
 void Game::Start(std::string_view firstScene) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 
 namespace corallune {
 
@@ -31,7 +32,8 @@ class Game {
 public:
     static constexpr const char* FIRST_SCENE = "Launch";
 
-    /// Throws, saying why in one line, when the game cannot run.
+    /// Throws, saying why in one line, when the game cannot run; when another game already plays on the same data
+    /// folder, after telling the player so in a message window.
     Game(const Clock& clock, const GameOptions& options);
 
     /// Loads the first scene. When that is refused, the game gives up, as when its first page can't be shown.
@@ -45,6 +47,11 @@ public:
     const StandInHost* Host() const { return m_host; }
 
 private:
+    /// Tells the player, and throws, when another game holds the data folder.
+    void RefuseASecondGame() const;
+
+    /// Taken before anything is read, so that two games never keep progress in one folder.
+    Files::FolderLock m_dataLock;
     std::optional<AudioDevice> m_audio;
     World m_world;
     std::optional<Window> m_window;

@@ -46,8 +46,13 @@ int main(int argc, char** argv) {
 
     try {
         if (options.world.dataFolder.empty()) {
-            options.world.dataFolder = Files::UserDataFolder("corallune");
+            options.world.dataFolder = Files::UserDataFolder("corallune").value_or("");
             options.picturesFolder = PicturesFolder();
+            if (options.world.dataFolder.empty()) {
+                Log::Warning(
+                    "There is no home folder (HOME is not set, and the user database has no entry for this user), "
+                    "so nothing is saved: play goes on");
+            }
         }
         options.world.seed = std::chrono::system_clock::now().time_since_epoch().count();
         return Play(options, firstScene);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/storage/files.h"
+
 namespace corallune {
 namespace {
 
@@ -43,7 +45,7 @@ std::optional<bool> MailHandOver::Outcome() {
 }
 
 std::string PicturesFolder() {
-    const std::string home = Environment("HOME");
+    const std::string home = Files::HomeFolder().value_or("");
     if (home.empty()) return {};
     const std::string config = Environment("XDG_CONFIG_HOME");
     std::ifstream folders((config.empty() ? home + "/.config" : config) + "/user-dirs.dirs");

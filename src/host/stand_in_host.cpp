@@ -68,7 +68,7 @@ private:
 
 StandInHost& StandInHost::Attach(HostSettings settings, Mode mode, std::string storageRoot) {
     AttachStandInNetworks(settings, mode == Mode::Live);
-    if (storageRoot.empty()) storageRoot = Files::DataFolder() + "/Pictures";
+    if (storageRoot.empty() && !Files::DataFolder().empty()) storageRoot = Files::DataFolder() + "/Pictures";
     auto* host = new StandInHost(std::move(settings), mode, std::move(storageRoot));
     Interop::Attach(std::unique_ptr<JavaBackend>(host));
     return *host;

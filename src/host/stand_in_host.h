@@ -20,7 +20,7 @@ public:
     };
 
     /// Makes the current world a phone with this host and the stand-in ad networks; call it before the first scene
-    /// is loaded. Albums go under `storageRoot`, or else under the world's data folder.
+    /// is loaded. Albums go under `storageRoot`, or else under the world's data folder if it has one.
     static StandInHost& Attach(HostSettings settings, Mode mode, std::string storageRoot = {});
 
     /// Every mail that the game has asked for.

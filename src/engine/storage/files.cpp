@@ -3,11 +3,17 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/world.h"
 
@@ -24,17 +30,33 @@ std::unique_ptr<SDL_RWops, CloseFile> Open(const std::string& path) {
     return std::unique_ptr<SDL_RWops, CloseFile>(SDL_RWFromFile(path.c_str(), "rb"));
 }
 
-bool WriteDurably(const std::string& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) return false;
+constexpr std::string_view DRAFT = ".new-";
+
+/// A new file of its own beside `path`, opened to write, or -1 with `errno` set. It is never a file that stood there
+/// before, nor one that a link at its name leads to.
+int MakeDraft(const std::string& path, std::string& draft) {
+    static std::atomic<unsigned> made;
+    for (int tries = 0; tries < 100; ++tries) {
+        draft = fmt::format("{}{}{}-{}", path, DRAFT, getpid(), made++);
+        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+/// Writes all of `bytes` and makes them outlast a power cut; false with `errno` set when that failed.
+bool WriteDurably(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         bytes.remove_prefix(written);
     }
-    const bool stored = bytes.empty() && fsync(file) == 0;
-    return close(file) == 0 && stored;
+    return fsync(file) == 0;
 }
 
 /// Makes a rename inside the folder outlast a power cut.
@@ -117,16 +139,73 @@ bool Exists(const std::string& path) {
 
 bool Write(const std::string& path, std::string_view bytes, std::string* why) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    const std::string draft = path + ".new";
+    const auto fail = [why](std::string_view what, const std::string& file, int error) {
+        if (why) *why = fmt::format("{} {}: {}", what, file, std::strerror(error));
+        return false;
+    };
     std::error_code error;
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (!error && (!WriteDurably(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0)) {
-        error.assign(errno, std::generic_category());
-        unlink(draft.c_str());
+    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
+        return fail("can't make the folder", folder, error.value());
     }
-    if (error && why) *why = error.message();
-    if (!error) SyncFolder(folder.empty() ? "." : folder);
-    return !error;
+    std::string draft;
+    const int file = MakeDraft(path, draft);
+    if (file < 0) return fail("can't make", draft, errno);
+    const bool written = WriteDurably(file, bytes);
+    const int writeError = errno;
+    const bool closed = close(file) == 0;
+    if (!written || !closed) {
+        const int failure = written ? errno : writeError;
+        unlink(draft.c_str());
+        return fail("can't write", draft, failure);
+    }
+    if (std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int failure = errno;
+        unlink(draft.c_str());
+        return fail("can't replace", path, failure);
+    }
+    SyncFolder(folder.empty() ? "." : folder);
+    return true;
+}
+
+void RemoveDrafts(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string stem = file.filename().string() + std::string(DRAFT);
+    std::error_code error;
+    std::vector<std::filesystem::path> drafts;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), error)) {
+        // Drafts once had the one name that the stem begins with.
+        const std::string name = entry.path().filename().string();
+        if ((name.starts_with(stem) || name == stem.substr(0, stem.size() - 1)) && !entry.is_directory(error)) {
+            drafts.push_back(entry.path());
+        }
+    }
+    for (const auto& draft : drafts) std::filesystem::remove(draft, error);
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+    if (folder.empty()) return;
+    const std::string path = folder + "/.lock";
+    MakeFolder(folder);
+    m_file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // A folder that can't be written may still hold a lock file to read.
+    if (m_file < 0 && (errno == EACCES || errno == EROFS))
+        m_file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int locked = -1;
+    if (m_file >= 0) {
+        do locked = flock(m_file, LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+    }
+    if (locked == 0) {
+        m_state = State::Held;
+        return;
+    }
+    m_state = errno == EWOULDBLOCK ? State::InUse : State::Failed;
+    m_why = fmt::format("{}: {}", path, std::strerror(errno));
+}
+
+FolderLock::~FolderLock() {
+    if (m_file >= 0) close(m_file);
 }
 
 bool MakeFolder(const std::string& path) {
@@ -147,11 +226,24 @@ std::string StreamingFolder() {
     return ContentFolder() + "/streaming";
 }
 
-std::string UserDataFolder(std::string_view name) {
-    const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+std::optional<std::string> HomeFolder() {
     const char* home = SDL_getenv("HOME");
-    const std::string root = dataHome && *dataHome == '/' ? dataHome : std::string(home ? home : ".") + "/.local/share";
-    return root + "/" + std::string(name);
+    if (home && *home == '/') return home;
+    passwd entry{}, *found = nullptr;
+    std::vector<char> strings(16 << 10);
+    while (getpwuid_r(getuid(), &entry, strings.data(), strings.size(), &found) == ERANGE && strings.size() < 1 << 20) {
+        strings.resize(strings.size() * 2);
+    }
+    if (found && found->pw_dir && *found->pw_dir == '/') return found->pw_dir;
+    return {};
+}
+
+std::optional<std::string> UserDataFolder(std::string_view name) {
+    const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return fmt::format("{}/{}", dataHome, name);
+    const std::optional<std::string> home = HomeFolder();
+    if (!home) return {};
+    return fmt::format("{}/.local/share/{}", *home, name);
 }
 
 std::string InstalledContentFolder() {

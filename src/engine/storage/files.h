@@ -37,10 +37,35 @@ private:
     std::size_t m_size;
 };
 
-/// Atomic and durable: a kill at any moment leaves the old file or the new. Makes the folders on the way.
-/// On failure nothing is left behind, and `why` gets the reason.
+/// Atomic and durable: a kill at any moment leaves the old file or the new. Makes the folders on the way. The bytes
+/// go into a new file of their own beside `path`, which then takes its place, so no link at any name is followed.
+/// On failure nothing is left behind, and `why` gets the reason, naming the file or folder that failed.
 bool Write(const std::string& path, std::string_view bytes, std::string* why = nullptr);
+/// Removes what writes of `path` that were killed midway left beside it. Only while nothing else writes `path`.
+void RemoveDrafts(const std::string& path);
 bool MakeFolder(const std::string& path);
+
+/// Holds a folder for this program alone while it lives, through a lock file in it: another program that asks for
+/// the same folder finds it in use. The system lets it go when the program ends, however it ends.
+class FolderLock {
+public:
+    enum class State { Held, InUse, Failed };
+
+    /// Makes the folder when it is missing. An empty name locks nothing.
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    State GetState() const { return m_state; }
+    /// Unless it is held, why not.
+    const std::string& Why() const { return m_why; }
+
+private:
+    int m_file = -1;
+    State m_state = State::Failed;
+    std::string m_why = "there is no folder";
+};
 
 /// The current world's folders, without a closing slash: the player's data, the baked content, and the
 /// streaming assets within that.
@@ -48,8 +73,11 @@ const std::string& DataFolder();
 const std::string& ContentFolder();
 std::string StreamingFolder();
 
-/// `$XDG_DATA_HOME/<name>`, or its usual place under the home folder.
-std::string UserDataFolder(std::string_view name);
+/// `$HOME`, or else the user's entry in the user database; nothing when neither is an absolute path.
+std::optional<std::string> HomeFolder();
+/// `$XDG_DATA_HOME/<name>` when that is an absolute path, or else its usual place under the home folder; nothing
+/// without a home folder.
+std::optional<std::string> UserDataFolder(std::string_view name);
 /// "data" beside the running program.
 std::string InstalledContentFolder();
 

@@ -19,6 +19,16 @@
 namespace corallune::Settings {
 namespace {
 
+std::map<std::string, std::pair<int, int>, std::less<>>& Ranges() {
+    static std::map<std::string, std::pair<int, int>, std::less<>> ranges;
+    return ranges;
+}
+
+bool IsAllowed(std::string_view key, int value) {
+    const auto found = Ranges().find(key);
+    return found == Ranges().end() || (value >= found->second.first && value <= found->second.second);
+}
+
 bool IsKey(std::string_view key) {
     return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
@@ -47,6 +57,11 @@ public:
     std::map<std::string, int, std::less<>> values;
 
     Store() : m_path(Files::DataFolder() + "/settings.txt") {
+        if (Files::DataFolder().empty()) {
+            m_keptAsItIs = true;
+            return;
+        }
+        Files::RemoveDrafts(m_path);
         std::string why;
         std::optional<std::string> text = Files::ReadHead(m_path, LARGEST_FILE + 1, &why);
         if (!text) {
@@ -65,7 +80,7 @@ public:
         if (readable.starts_with(BYTE_ORDER_MARK)) readable.remove_prefix(BYTE_ORDER_MARK.size());
         if (Parse(readable) && !tooLarge) return;
 
-        if (SetAside(*text, !tooLarge, why)) {
+        if (SetAside(why)) {
             Log::Warning("{} is damaged; its readable lines are kept and the file is set aside as settings.txt.bad",
                          m_path);
             Save();
@@ -97,7 +112,7 @@ private:
             const std::size_t equals = line.find('=');
             const std::string_view key = Trim(line.substr(0, equals));
             const auto value = equals == line.npos ? std::nullopt : LeadingInt(line.substr(equals + 1));
-            if (value && IsKey(key)) {
+            if (value && IsKey(key) && IsAllowed(key, value->first)) {
                 values[std::string(key)] = value->first;
                 whole = whole && !value->second;
             } else {
@@ -108,13 +123,14 @@ private:
     }
 
     /// Keeps the file as it was, with no moment without its readable lines on disk: a second name for it, or else,
-    /// when `text` is the whole file, a copy of it. Otherwise says why not.
-    bool SetAside(const std::string& text, bool whole, std::string& why) const {
+    /// on a file system without hard links, a copy of it. Otherwise says why not.
+    bool SetAside(std::string& why) const {
         const std::string aside = m_path + ".bad";
         std::remove(aside.c_str());
-        if (link(m_path.c_str(), aside.c_str()) == 0) return true;
-        why = std::strerror(errno);
-        return whole && Files::Write(aside, text, &why);
+        if (hardLink(m_path.c_str(), aside.c_str()) == 0) return true;
+        why = fmt::format("{}: {}", aside, std::strerror(errno));
+        const std::optional<std::string> whole = Files::Read(m_path, &why);
+        return whole && Files::Write(aside, *whole, &why);
     }
 
     static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
@@ -133,8 +149,15 @@ int GetInt(std::string_view key, int fallback) {
     return found == values.end() ? fallback : found->second;
 }
 
+int (*hardLink)(const char* existing, const char* added) = link;
+
+Allowed::Allowed(std::string_view key, int lowest, int highest) {
+    Ranges()[std::string(key)] = {lowest, highest};
+}
+
 void SetInt(std::string_view key, int value) {
     if (!IsKey(key)) throw std::invalid_argument(fmt::format("\"{}\" can't be the key of a setting", key));
+    if (!IsAllowed(key, value)) throw std::invalid_argument(fmt::format("{} can't be the setting \"{}\"", value, key));
     World::Get<Store>().values[std::string(key)] = value;
 }
 

@@ -53,8 +53,10 @@ void PhotoSharing::Keep(Texture& photo) {
 }
 
 std::optional<std::string> PhotoSharing::SaveToLocal() const {
-    if (m_bytes.empty()) return {};
+    // Without a data folder nothing is kept, as the game said when it started.
+    if (m_bytes.empty() || Files::DataFolder().empty()) return {};
     const std::string path = Files::DataFolder() + "/screenshot.png";
+    Files::RemoveDrafts(path);
     std::string why;
     if (Files::Write(path, m_bytes, &why)) return path;
     Log::Error("The photo could not be written to {}: {}", path, why);

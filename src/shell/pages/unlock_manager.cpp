@@ -12,6 +12,9 @@ constexpr std::string_view HIGHEST_STOP = "UnlockMapLevel";
 constexpr std::string_view RATED = "rate_us";
 constexpr std::string_view LEVELS_FINISHED = "lv_complete_count";
 
+/// Any other value would leave the sound off while the map's button shows it on.
+const Settings::Allowed SOUND_VALUES(UnlockManager::AUDIO_SETTING, 0, 1);
+
 int ReadStop(std::string_view key) {
     return std::clamp(Settings::GetInt(key, UnlockManager::FIRST_STOP), UnlockManager::FIRST_STOP,
                       UnlockManager::LAST_STOP);

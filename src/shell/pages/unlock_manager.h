@@ -15,7 +15,7 @@ public:
     static constexpr int LAST_STOP = 6;
     /// The count of finished levels stops growing here.
     static constexpr int MOST_LEVELS_FINISHED = std::numeric_limits<int>::max();
-    /// The setting that holds 1 while the sound is on and 0 while it is off.
+    /// The setting that holds 1 while the sound is on and 0 while it is off; a file with any other value is damaged.
     static constexpr const char* AUDIO_SETTING = "audio";
 
     /// The map stop that the marker stands at; only `Init` reads it from storage.

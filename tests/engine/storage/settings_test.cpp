@@ -15,6 +15,8 @@ namespace {
 
 using namespace std::string_literals;
 
+const Settings::Allowed SWITCH("switch", 0, 1);
+
 class SettingsTest : public WorldTest {
 protected:
     std::string file = dataFolder.path + "/settings.txt";
@@ -26,6 +28,7 @@ TEST_F(SettingsTest, SavedValuesSurviveARestart) {
     EXPECT_TRUE(Settings::Save());
     Settings::SetInt("unsaved", 1);
     EXPECT_THROW(Settings::SetInt("a=1\nb", 2), std::invalid_argument);
+    EXPECT_THROW(Settings::SetInt("switch", 2), std::invalid_argument);
     Restart();
     EXPECT_EQ(Files::Read(file), "CurrentLv=3\naudio=0\n");
     EXPECT_EQ(Settings::GetInt("audio", 1), 0);
@@ -52,6 +55,7 @@ TEST_F(SettingsTest, OfADamagedFileWhatCanBeReadIsKeptAndOneThatCantBeReadIsLeft
     } cases[] = {
         {"unreadable lines", text("a=1\r\n\0\xff=3\nno sign\n=4\n d = -5\ne=\n"s), SetAside, "a=1\nd=-5\n"},
         {"junk after a value", text("a=1\0\0\0\nb=2x\nc=3 # three\nd=4\0"s), SetAside, "a=1\nb=2\nc=3\nd=4\n"},
+        {"values that their key doesn't allow", text("a=1\nswitch=-1\nswitch=2\n"), SetAside, "a=1\n"},
         {"numbers too large", text("a=99999999999\nb=-99999999999\nc=999\n"), SetAside,
          "a=2147483647\nb=-2147483648\nc=999\n"},
         {"too large a file", text("a=1\nb=2\n" + padding + "\nc=3\n"), SetAside, "a=1\nb=2\n"},
@@ -107,6 +111,56 @@ TEST_F(SettingsTest, OfADamagedFileWhatCanBeReadIsKeptAndOneThatCantBeReadIsLeft
         std::filesystem::remove(file);
         std::filesystem::remove_all(file + ".bad");
     }
+}
+
+TEST_F(SettingsTest, WithoutHardLinksADamagedFileIsSetAsideByACopyOfItAll) {
+    struct NoHardLinks {
+        NoHardLinks() {
+            Settings::hardLink = [](const char*, const char*) {
+                errno = EPERM;
+                return -1;
+            };
+        }
+        ~NoHardLinks() { Settings::hardLink = link; }
+    } noHardLinks;
+    const std::string large = "a=1\nb\n" + std::string(Settings::LARGEST_FILE, '#') + "\nc=3\n";
+    const struct {
+        std::string what, text;
+        std::size_t size;
+        bool setAside;
+    } cases[] = {
+        {"a small file", "a=1\nb\n", 0, true},
+        {"one larger than is read", large, 0, true},
+        {"one too large to copy", "a=1\nb\n", std::size_t(65) << 20, false},
+    };
+    for (const auto& [what, text, size, setAside] : cases) {
+        SCOPED_TRACE(what);
+        Files::Write(file, text);
+        if (size) std::filesystem::resize_file(file, size);
+        const std::optional<std::string> before = Files::Read(file);
+        Restart();
+        EXPECT_EQ(Settings::GetInt("a"), 1);
+        EXPECT_EQ(Settings::Save(), setAside);
+        if (setAside) {
+            EXPECT_EQ(Files::Read(file + ".bad"), before);
+            EXPECT_EQ(Files::Read(file), "a=1\n");
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(file), size);
+            EXPECT_FALSE(std::filesystem::exists(file + ".bad"));
+        }
+        std::filesystem::remove(file + ".bad");
+    }
+    EXPECT_EQ(log.Count("the file is set aside as settings.txt.bad"), 2);
+    EXPECT_EQ(log.Count("can't be set aside as settings.txt.bad (it is larger than 64 MiB)"), 1);
+}
+
+TEST_F(SettingsTest, WithoutADataFolderNothingIsReadOrSaved) {
+    std::destroy_at(&world);
+    std::construct_at(&world, clock, WorldOptions{});
+    Settings::SetInt("CurrentLv", 3);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_EQ(Settings::GetInt("CurrentLv"), 3);
+    EXPECT_FALSE(std::filesystem::exists("/settings.txt"));
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {

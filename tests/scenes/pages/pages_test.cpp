@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/application.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
@@ -153,6 +154,23 @@ TEST_F(PagesTest, MutingIsKept) {
     Restart();
     Open("MapPage", 2);
     EXPECT_TRUE(Find<Toggle>("SoundBtn").IsOn());
+}
+
+TEST_F(PagesTest, TheSoundButtonShowsWhatIsHeard) {
+    const struct {
+        const char* line;
+        float heard;
+    } cases[] = {{"audio=0\n", 0}, {"audio=1\n", 1}, {"audio=-1\n", 1}, {"audio=2\n", 1}};
+    for (const auto& [line, heard] : cases) {
+        SCOPED_TRACE(line);
+        Files::Write(dataFolder.path + "/settings.txt", line);
+        Restart();
+        Open("Launch", 0.5);
+        EXPECT_EQ(AudioListener::Volume(), heard);
+        Open("MapPage", 2);
+        EXPECT_EQ(Find<Toggle>("SoundBtn").IsOn(), heard == 0);
+    }
+    EXPECT_EQ(log.Count("settings.txt is damaged"), 2);
 }
 
 }  // namespace
