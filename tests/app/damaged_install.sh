@@ -143,6 +143,8 @@ row half        templates/GlassGamePopup.yaml     'robot --level 4' \
                                                                    templates/GlassGamePopup.yaml
 row junk        templates/GlassGamePopup.yaml     'robot --level 4' \
                                                           back     'Can.t load template "GlassGamePopup": ' templates/GlassGamePopup.yaml
+row half        templates/MakeBeefPopup.yaml      'robot --level 5' \
+                                                          back     'Can.t load template "MakeBeefPopup": ' templates/MakeBeefPopup.yaml
 row cut:0       data/level2/foam_points.yaml      'robot --level 2' \
                                                           back     'Can.t load data "level2/foam_points": ' data/level2/foam_points.yaml
 row 'edit:/^  "22":/d' \
