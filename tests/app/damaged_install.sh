@@ -154,6 +154,8 @@ row 'edit:/^  "22":/d' \
                 rigs/interludes.yaml              check   refuses  'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays'
 row delete      scripts/level1/start.csv          'robot --level 1' \
                                                           back     "can't read .*/scripts/level1/start.csv" scripts/level1/start.csv
+row "text:icon,voice,caption,speaker,gesture,face"   scripts/level1/start.csv          'robot --level 1' \
+                                                          back     'Script level1/start: it has a header and no rows' scripts/level1/start.csv
 row 'edit:/^text\tlevel1\/start\t/d' \
                 index.tsv                         'robot --level 1' \
                                                           back     'The scene "Level1" is refused: scenes/Level1.yaml:[0-9]+: unknown text "level1/start"' \
