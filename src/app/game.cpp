@@ -11,6 +11,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "host/stand_in_host.h"
+#include "shell/pages/loading.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -61,9 +62,11 @@ void Game::RefuseASecondGame() const {
             return;
         case Files::FolderLock::State::InUse:
             if (m_window) {
-                m_window->Tell("Corallune is already open",
-                               "Corallune is already open, and only one game at a time can keep the progress. Go "
-                               "on playing in the window that is open.");
+                const std::string failure =
+                    m_window->Tell("Corallune is already open",
+                                   "Corallune is already open, and only one game at a time can keep the progress. Go "
+                                   "on playing in the window that is open.");
+                if (!failure.empty()) Log::Error("No message window could be shown: {}", failure);
             }
             throw std::runtime_error(
                 fmt::format("Corallune is already open on the data folder {}; only one game at a time can keep "
@@ -73,7 +76,12 @@ void Game::RefuseASecondGame() const {
 }
 
 void Game::Start(std::string_view firstScene) {
-    if (!Scenes::Load(firstScene)) Application::Current().GiveUp(Resources::FileOf(Scenes::ASSET_KIND, firstScene));
+    Loading::WatchPages();
+    Application& application = Application::Current();
+    if (Scenes::Load(firstScene)) return;
+    // A template of the scene, say, rather than the scene that places it.
+    std::string file = application.TakeRefusedFile();
+    application.GiveUp(file.empty() ? Resources::FileOf(Scenes::ASSET_KIND, firstScene) : std::move(file));
 }
 
 bool Game::Frame() {
@@ -83,16 +91,18 @@ bool Game::Frame() {
     return !application.QuitRequested() && application.DamagedFile().empty();
 }
 
-bool Game::TellWhyItGaveUp() const {
-    const std::string& file = Application::Current().DamagedFile();
-    if (file.empty()) return false;
-    if (m_window) {
-        m_window->Tell("Corallune can't go on",
-                       fmt::format("The game's files are damaged: {} in {} can't be read.\n\nInstalling the game "
-                                   "again mends them.",
-                                   file, Files::ContentFolder()));
-    }
-    return true;
+const std::string& Game::GaveUpOn() const {
+    return Application::Current().DamagedFile();
+}
+
+void Game::TellWhyItGaveUp() const {
+    constexpr const char* TITLE = "Corallune can't go on";
+    const std::string why =
+        fmt::format("The game's files are damaged: {} in {} can't be read.", GaveUpOn(), Files::ContentFolder());
+    Log::Error("{}: {}", TITLE, why);
+    if (!m_window) return;
+    const std::string failure = m_window->Tell(TITLE, why + "\n\nInstalling the game again mends them.");
+    if (!failure.empty()) Log::Error("No message window could be shown: {}", failure);
 }
 
 }  // namespace corallune

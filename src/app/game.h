@@ -36,12 +36,16 @@ public:
     /// folder, after telling the player so in a message window.
     Game(const Clock& clock, const GameOptions& options);
 
-    /// Loads the first scene. When that is refused, the game gives up, as when its first page can't be shown.
+    /// Loads the first scene. When that is refused, the game gives up, as when its first page can't be shown. From
+    /// here on a damaged page is refused, as `Loading` says.
     void Start(std::string_view firstScene);
     /// Runs one frame. False once the window has been closed, or the game has asked to quit or has given up.
     bool Frame();
-    /// When the game has given up, tells the player in a message window which of its files is damaged, and is true.
-    bool TellWhyItGaveUp() const;
+    /// Empty unless the game has given up, for this file.
+    const std::string& GaveUpOn() const;
+    /// Tells the player which of the game's files is damaged: one line in the log, which goes to standard error, and
+    /// a message window when there is a window to show it over.
+    void TellWhyItGaveUp() const;
 
     /// Null with no host. On a virtual clock it only rehearses: see `StandInHost::Mode`.
     const StandInHost* Host() const { return m_host; }

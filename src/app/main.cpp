@@ -27,7 +27,9 @@ int Play(const GameOptions& options, const std::string& firstScene) {
         due = std::max(due + frame, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(due);
     }
-    return game.TellWhyItGaveUp() ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (game.GaveUpOn().empty()) return EXIT_SUCCESS;
+    game.TellWhyItGaveUp();
+    return EXIT_FAILURE;
 }
 
 }  // namespace

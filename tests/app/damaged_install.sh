@@ -50,31 +50,47 @@ check() {
     timeout 300 ./content-check "$@" | sed -e '/^content check: /d'
 }
 
-# Outcomes: `plays` when the robot finished (a problem that was said makes its status 1); `refuses` when the program
-# ended by itself with status 1, and the robot unfinished. `says` is an extended regular expression that the one line
-# said must match; '' for none. Lines of the robot's JSON summary don't count as said.
+# Outcomes: `plays` when the robot finished (a problem that was said makes its status 1); `back` when the robot ended,
+# unfinished, with status 1, once the game had gone back to the page before from a refused page; `refuses` when the
+# program ended by itself with status 1, the robot unfinished: the game gave up, as the message window tells. `says` is
+# an extended regular expression that the one line said must match, or with "N lines: " before it, one of N lines; ''
+# for none. Lines of the robot's JSON summary don't count as said, nor does the game's line for the message window.
+# `names`, when given, is the file that the game went back from or gave up on.
 row() {
-    local how=$1 file=$2 runner=$3 outcome=$4 says=$5
+    local how=$1 file=$2 runner=$3 outcome=$4 says=$5 names=${6:-}
     rm -rf "$work/install/data" "$work/install/home"
     cp -r "$data" "$work/install/data" && mkdir "$work/install/home" && damage "$how" "$file" || exit 1
     local said status
     # shellcheck disable=SC2086 # The runner's options are words of their own.
     said=$(cd "$work/install" && $runner 2>&1)
     status=$?
-    local summary
+    local summary window lines=1
     summary=$(echo "$said" | grep '^{"finished"')
-    said=$(echo "$said" | grep -v '^{"finished"')
+    window=$(echo "$said" | grep "Corallune can't go on: ")
+    said=$(echo "$said" | grep -v -e '^{"finished"' -e "Corallune can't go on: ")
+    [[ $says =~ ^([0-9]+)\ lines:\ (.*)$ ]] && lines=${BASH_REMATCH[1]} && says=${BASH_REMATCH[2]}
     local problem=""
     case $outcome in
     plays) echo "$summary" | grep -q '"finished": true' || problem="it did not finish (status $status)" ;;
+    back)
+        [ "$status" = 1 ] || problem="it ended with status $status, not 1"
+        echo "$summary" | grep -q -E "\"refused\": \"${names:-[^\"]+}\", \"back_to\": \"[^\"]+\"" ||
+            problem="$problem; it did not go back from ${names:-a refused page}" ;;
     refuses)
         [ "$status" = 1 ] || problem="it ended with status $status, not 1"
-        ! echo "$summary" | grep -q '"finished": true' || problem="it finished" ;;
+        ! echo "$summary" | grep -q '"finished": true' || problem="it finished"
+        if [ -n "$summary" ]; then
+            echo "$summary" | grep -q "\"gave_up\": \"${names:-[^\"]*}\"" ||
+                problem="$problem; it did not give up on ${names:-a file}"
+        elif [ "$runner" = game ]; then
+            [ "$(echo "$window" | grep -c -F "damaged: ${names:-}")" = 1 ] ||
+                problem="$problem; it did not say once for the message window that ${names:-a file} is damaged"
+        fi ;;
     esac
     if [ -z "$says" ]; then
         [ -z "$said" ] || problem="$problem; it should have said nothing"
-    elif [ "$(echo "$said" | wc -l)" != 1 ] || ! echo "$said" | grep -q -E -e "$says"; then
-        problem="$problem; it should have said one line like \"$says\""
+    elif [ "$(echo "$said" | wc -l)" != "$lines" ] || ! echo "$said" | grep -q -E -e "$says"; then
+        problem="$problem; it should have said $lines line(s), one like \"$says\""
     fi
     if [ -n "$problem" ]; then
         printf 'FAILED %s %s, %s: %s. It said:\n%s\n%s\n' "$how" "$file" "$runner" "${problem#; }" "$said" "$summary"
@@ -102,13 +118,13 @@ row cut:300     templates/Loading.yaml            game    refuses  'The template
 row junk        templates/Loading.yaml            game    refuses  'load template "Loading": templates/Loading.yaml:'
 row cut:2000    scenes/HomePage.yaml              game    refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:[0-9]+: '
 row delete      scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml"
-row half        rigs/sereth.yaml                  'robot --level 2 --direct' \
-                                                          plays    'Can.t load rig "level2/sereth_painted": rigs/sereth.yaml:[0-9]+: '
-row delete      rigs/level2/stage.yaml            'robot --level 2 --direct' \
-                                                          plays    "can't read .*/rigs/level2/stage.yaml"
-row junk        rigs/tamsek.yaml                  'robot --level 2 --direct' \
-                                                          plays    'Can.t load rig "tamsek": rigs/tamsek.yaml:1: '
-row half        rigs/grandmother.yaml             drawn   plays    'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: '
+row half        rigs/sereth.yaml                  'robot --level 2' \
+                                                          back     'Can.t load rig "level2/sereth_painted": rigs/sereth.yaml:[0-9]+: '
+row delete      rigs/level2/stage.yaml            'robot --level 2' \
+                                                          back     "can't read .*/rigs/level2/stage.yaml" rigs/level2/stage.yaml
+row junk        rigs/tamsek.yaml                  'robot --level 2' \
+                                                          back     'Can.t load rig "tamsek": rigs/tamsek.yaml:1: ' rigs/tamsek.yaml
+row half        rigs/grandmother.yaml             drawn   refuses  'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: ' rigs/grandmother.yaml
 row cut:60      scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
 row cut:60      scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
 row delete      scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
@@ -120,6 +136,36 @@ row delete      textures/ads/lagoon.png           check   refuses  "The picture 
 row 'edit:/^sprite\tads\/candle\t/s/\t[^\t]*$/\tx/' \
                 index.tsv                         check   refuses  "Can't load sprite \"ads/candle\": its line in the index is damaged"
 row delete      index.tsv                         check   refuses  "Couldn't open .*/index.tsv; there is nothing to check"
+
+# What a page or a level needs, damaged: the game goes back to the page before, or gives up when there is none.
+row half        templates/GlassGamePopup.yaml     'robot --level 4' \
+                                                          back     'Can.t load template "GlassGamePopup": templates/GlassGamePopup.yaml:[0-9]+: ' \
+                                                                   templates/GlassGamePopup.yaml
+row junk        templates/GlassGamePopup.yaml     'robot --level 4' \
+                                                          back     'Can.t load template "GlassGamePopup": ' templates/GlassGamePopup.yaml
+row half        templates/MakeBeefPopup.yaml      'robot --level 5' \
+                                                          back     'Can.t load template "MakeBeefPopup": ' templates/MakeBeefPopup.yaml
+row cut:0       data/level2/foam_points.yaml      'robot --level 2' \
+                                                          back     'Can.t load data "level2/foam_points": ' data/level2/foam_points.yaml
+row 'edit:/^  "22":/d' \
+                rigs/interludes.yaml              robot   back     'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays' \
+                                                                   rigs/level2/stage.yaml
+row 'edit:/^  "22":/d' \
+                rigs/interludes.yaml              check   refuses  'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays'
+row delete      scripts/level1/start.csv          'robot --level 1' \
+                                                          back     "can't read .*/scripts/level1/start.csv" scripts/level1/start.csv
+row "text:icon,voice,caption,speaker,gesture,face"   scripts/level1/start.csv          'robot --level 1' \
+                                                          back     'Script level1/start: it has a header and no rows' scripts/level1/start.csv
+row 'edit:/^text\tlevel1\/start\t/d' \
+                index.tsv                         'robot --level 1' \
+                                                          back     'The scene "Level1" is refused: scenes/Level1.yaml:[0-9]+: unknown text "level1/start"' \
+                                                                   scenes/Level1.yaml
+row half        templates/photo/Logo.yaml         'robot --level 3 --monkey 300' \
+                                                          back     'Can.t load template "photo/Logo": ' templates/photo/Logo.yaml
+# Every level begins and ends at the map, so there is no page to go back to from it.
+row half        scenes/MapPage.yaml               robot   refuses  'The scene "MapPage" is refused: scenes/MapPage.yaml:[0-9]+: ' scenes/MapPage.yaml
+row junk        templates/MainCamera.yaml         game    refuses  '2 lines: Can.t load template "MainCamera": templates/MainCamera.yaml:1: ' \
+                                                                   templates/MainCamera.yaml
 
 [ "$failures" = 0 ] || {
     echo "$failures row(s) failed"

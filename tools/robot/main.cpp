@@ -48,16 +48,17 @@ int Run(const RobotOptions& options) {
     });
 
     bool finished = false;
-    std::string figures, timing;
+    std::string figures, timing, refusal;
     {
         Robot robot(options);
         Guarded(&World::Current(), [&] { finished = robot.Play(); });
         figures = fmt::format(R"("game_seconds": {:.1f}, "frames": {})", Time::Now(), Time::Frame());
         timing = robot.TimingJson();
+        refusal = Robot::RefusalJson();
     }
-    fmt::print(R"({{"finished": {}, {}, "problems": {}, "peak_rss_mb": {}{}}})"
+    fmt::print(R"({{"finished": {}{}, {}, "problems": {}, "peak_rss_mb": {}{}}})"
                "\n",
-               finished, figures, problems, PeakMemoryInMegabytes(), timing);
+               finished, refusal, figures, problems, PeakMemoryInMegabytes(), timing);
     return finished && problems == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

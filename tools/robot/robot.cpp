@@ -17,7 +17,6 @@ namespace {
 /// Seconds without a new line, step or scene after which it counts as stuck.
 constexpr double PATIENCE = 180;
 constexpr double LEVEL_SECONDS = 120;
-constexpr std::string_view TRANSIT_SCENE = "LoadingPage";
 
 std::vector<const Player*>& Players() {
     static std::vector<const Player*> players;
@@ -63,12 +62,9 @@ bool Robot::Play() {
     while (!IsFinished()) {
         // The refusal that made it give up is in the log.
         if (GaveUp()) return false;
-        if (!m_refused.empty()) {
-            const bool back = WaitUntil([] { return !Loading::current; });
-            fmt::print("{} can't be loaded; the game {} {}\n", m_refused,
-                       back ? "went back to" : "is stuck on its way to", Scenes::ActiveName());
-            if (back) Wait(3);  // The page comes in after the overlay has gone.
-            if (back && !m_options.shotsFolder.empty()) SaveShot(m_options.shotsFolder, "back-from-" + m_refused);
+        // Playing on would only meet the damaged page again. The file that refused it is in the log.
+        if (const Application::Return& back = Application::Current().WentBack(); !back.refused.empty()) {
+            if (!m_options.shotsFolder.empty()) SaveShot(m_options.shotsFolder, "back-to-" + back.backTo);
             return false;
         }
         if (Time::RealNow() - m_lastProgress > PATIENCE || Time::RealNow() > LONGEST_RUN) {
@@ -118,10 +114,6 @@ void Robot::RunFrame() {
     if (m_timing) m_timing->EndFrame();
 
     if (m_level && LevelIsOver()) m_completed.insert(std::exchange(m_level, 0));
-    if (Loading::current && Loading::current != m_watched) {
-        m_watched = Loading::current;
-        m_watched->OnLoading.Add(&World::Current(), [this](Loading& loading) { m_target = loading.nextScene; });
-    }
     if (m_inMove && m_monkey.IsDue()) throw Interrupted();
 }
 
@@ -133,13 +125,19 @@ bool Robot::LevelIsOver() const {
 }
 
 void Robot::EnterScene(const std::string& name) {
-    if (name != TRANSIT_SCENE && !m_target.empty() && Lowercase(name) != Lowercase(m_target)) m_refused = m_target;
-    if (name != TRANSIT_SCENE) m_target.clear();
     m_notes.clear();
     m_lastProgress = Time::RealNow();
     m_level = name.starts_with("Level") ? name.back() - '0' : 0;
     m_countAtEntry = UnlockManager::instance().GetLvCompleteCount();
     Log::Info("robot: in {} at {:.1f} s", name, Time::RealNow());
+}
+
+std::string Robot::RefusalJson() {
+    const Application& application = Application::Current();
+    if (!application.DamagedFile().empty()) return fmt::format(R"(, "gave_up": "{}")", application.DamagedFile());
+    const Application::Return& back = application.WentBack();
+    if (back.refused.empty()) return {};
+    return fmt::format(R"(, "refused": "{}", "back_to": "{}")", back.refused, back.backTo);
 }
 
 int Robot::WantedStop() const {

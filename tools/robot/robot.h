@@ -46,6 +46,9 @@ public:
     bool PlaysWholeGame() const { return m_options.level == 0; }
 
     std::string TimingJson() const { return m_timing ? m_timing->Json() : ""; }
+    /// How the game ended when it did not play through, as members of a JSON object, each after a comma: the file
+    /// that made it give up, or the file that refused a page and the page that the game went back to.
+    static std::string RefusalJson();
 
 private:
     /// Thrown through a player's move when the monkey's time has come.
@@ -70,9 +73,6 @@ private:
     std::set<int> m_completed;
     /// The level that is on the screen, and the count of completed levels when it came.
     int m_level = 0, m_countAtEntry = 0;
-    /// The scene that the overlay set out to load, and one that was refused.
-    std::string m_target, m_refused;
-    Ref<Loading> m_watched;
     double m_lastProgress = 0;
     int m_shotCount = 0;
     bool m_inMove = false;

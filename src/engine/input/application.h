@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corallune {
@@ -45,6 +46,23 @@ public:
     /// Empty unless the game has given up.
     const std::string& DamagedFile() const { return m_damagedFile; }
 
+    /// A file that the page on the screen needs (its scene, a template, a script, a rig or its data) is damaged, so
+    /// the page can't be played: the game goes back to the page before, or gives up when there is none. What was
+    /// wrong with the file has been logged already. The first report stands until it is taken.
+    void RefusePage(std::string file) {
+        if (m_refusedFile.empty()) m_refusedFile = std::move(file);
+    }
+    /// Empty unless a report is waiting to be acted on.
+    const std::string& RefusedFile() const { return m_refusedFile; }
+    std::string TakeRefusedFile() { return std::exchange(m_refusedFile, {}); }
+
+    /// The last refusal that the game went back from, once the page before is on the screen.
+    struct Return {
+        std::string refused, backTo;
+    };
+    void WentBack(Return back) { m_wentBack = std::move(back); }
+    const Return& WentBack() const { return m_wentBack; }
+
 private:
     void Open(const std::string& address);
     /// False when `folder` holds no such file.
@@ -53,6 +71,8 @@ private:
     std::vector<std::string> m_opened;
     bool m_quitRequested = false;
     std::string m_damagedFile;
+    std::string m_refusedFile;
+    Return m_wentBack;
 };
 
 }  // namespace corallune

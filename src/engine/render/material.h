@@ -32,6 +32,7 @@ ENUM_NAMES(BlendFactor, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlph
 class Material {
 public:
     static constexpr std::string_view ASSET_KIND = "data";
+    static constexpr bool PAGES_NEED_IT = true;
     static Asset<Material> LoadAsset(const ResourceEntry& entry);
 
     /// With none, a piece is its texture times its colour times "_Color".

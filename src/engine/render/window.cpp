@@ -33,10 +33,12 @@ bool Window::PollEvents() {
     return open;
 }
 
-void Window::Tell(const std::string& title, const std::string& message) const {
+std::string Window::Tell(const std::string& title, const std::string& message) const {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (m_offscreen || driver == "offscreen" || driver == "dummy") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_window);
+    if (m_offscreen || driver == "offscreen" || driver == "dummy") return {};
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_window) == 0) return {};
+    const char* why = SDL_GetError();
+    return why && *why ? why : "the system gave no reason";
 }
 
 void Window::FitScreen() {

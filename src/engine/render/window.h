@@ -29,7 +29,8 @@ public:
     bool PollEvents();
     /// Tells the player something that ends the game, in a message window of its own over this one, and waits until
     /// they have closed it. Offscreen, or on a display that shows nothing, nobody could close it: it is not shown.
-    void Tell(const std::string& title, const std::string& message) const;
+    /// Empty, or why it could not be shown.
+    std::string Tell(const std::string& title, const std::string& message) const;
 
 private:
     PixelSize DrawableSize() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/template.h"
 
 #include "engine/core/log.h"
+#include "engine/input/application.h"
 #include "engine/scene/builder.h"
 
 namespace corallune {
@@ -10,7 +11,6 @@ Asset<Template> Template::LoadAsset(const ResourceEntry& entry) {
 }
 
 SceneObject* Template::Create(std::string_view key, SceneObject* parent) {
-    if (!Resources::Find(ASSET_KIND, key)) Log::Error("There is no template \"{}\"", key);
     const Asset<Template> source = Resources::Load<Template>(key);
     return source ? source->Create(parent) : nullptr;
 }
@@ -21,9 +21,11 @@ SceneObject* Template::Create(SceneObject* parent) const {
         builder.BuildTemplate(*this);
     } catch (const ContentError& error) {
         Log::Error("The template \"{}\" is refused: {}", key, error.FirstLine());
+        Application::Current().RefusePage(Resources::FileOf(ASSET_KIND, key));
         return nullptr;
     }
-    return builder.Enter(parent).front();
+    const std::vector<SceneObject*> made = builder.Enter(parent);
+    return made.empty() ? nullptr : made.front();
 }
 
 }  // namespace corallune

@@ -180,6 +180,7 @@ Node ParseEntry(const ResourceEntry& entry);
 template <class T>
 struct DataAsset {
     static constexpr std::string_view ASSET_KIND = "data";
+    static constexpr bool PAGES_NEED_IT = true;
     static Asset<T> LoadAsset(const ResourceEntry& entry) {
         return std::make_shared<T>(ReadValue<T>(ParseEntry(entry)));
     }

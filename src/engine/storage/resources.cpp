@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/input/application.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 
@@ -92,12 +93,21 @@ void Resources::AddText(std::string kind, std::string key, std::string text) {
     Add({std::move(kind), key, key, {}, std::move(text)});
 }
 
-Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load) {
+Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load,
+                             bool needed) {
+    // Each time, since the page that asks again may be another one.
+    const auto refuse = [&] {
+        if (needed) Application::Current().RefusePage(FileOf(kind, key));
+        return nullptr;
+    };
     const ResourceEntry* entry = Find(kind, key);
-    if (!entry) return nullptr;
+    if (!entry) {
+        if (needed) Log::Error("There is no {} \"{}\"", kind, key);
+        return refuse();
+    }
     Store& store = World::Get<Store>();
     if (const auto found = store.loaded.find({entry, type}); found != store.loaded.end()) return found->second;
-    if (store.failed.contains({entry, type})) return nullptr;
+    if (store.failed.contains({entry, type})) return refuse();
     try {
         Asset<void> asset = load(*entry);
         if (asset) store.loaded[{entry, type}] = asset;
@@ -105,7 +115,7 @@ Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, 
     } catch (const std::exception& error) {
         Log::Error("Can't load {} \"{}\": {}", kind, key, error.what());
         store.failed.insert({entry, type});
-        return nullptr;
+        return refuse();
     }
 }
 

@@ -42,15 +42,25 @@ concept Loadable = requires(const ResourceEntry& entry) {
     Asset<T>(T::LoadAsset(entry));
 };
 
+/// A kind whose `static constexpr bool PAGES_NEED_IT = true;` is one without which a page can't be played: one of
+/// them that is unknown, or can't be loaded, refuses the page on the screen (`Application::RefusePage`). Pictures,
+/// sounds and fonts are not such kinds: a page goes on without them.
+template <class T>
+constexpr bool PagesNeed() {
+    if constexpr (requires { T::PAGES_NEED_IT; }) return T::PAGES_NEED_IT;
+    return false;
+}
+
 /// The resource store: assets by key, which ignores case. What has been loaded stays until `ReleaseUnused`.
 class Resources {
 public:
-    /// Null for an unknown key, which is the caller's to report, and after a failed load, which is logged.
+    /// Null for an unknown key and after a failed load, which is logged. An unknown key is the caller's to report,
+    /// unless pages need the kind: then either is logged and refuses the page.
     template <Loadable T>
     static Asset<T> Load(std::string_view key) {
-        return std::static_pointer_cast<T>(Fetch(typeid(T), T::ASSET_KIND, key, [](const ResourceEntry& entry) {
-            return Asset<void>(T::LoadAsset(entry));
-        }));
+        return std::static_pointer_cast<T>(Fetch(
+            typeid(T), T::ASSET_KIND, key, [](const ResourceEntry& entry) { return Asset<void>(T::LoadAsset(entry)); },
+            PagesNeed<T>()));
     }
 
     /// Every asset whose key starts with `folder` and a slash, in the order of their keys.
@@ -77,11 +87,13 @@ public:
 
 private:
     using Loader = Asset<void> (*)(const ResourceEntry&);
-    static Asset<void> Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load);
+    static Asset<void> Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load,
+                             bool needed);
 };
 
 struct TextAsset {
     static constexpr std::string_view ASSET_KIND = "text";
+    static constexpr bool PAGES_NEED_IT = true;
     static Asset<TextAsset> LoadAsset(const ResourceEntry& entry);
 
     std::string name, text;

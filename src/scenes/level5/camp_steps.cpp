@@ -149,6 +149,8 @@ Routine GameViewController::OnFireStoneHover(Ref<CollisionTriggerTool> tool) {
 void GameViewController::OnBeefClick(SceneObject& tool) {
     if (m_beefPopup) return;
     m_beefPopup = LevelPageManager::Instance->uiController->ShowMakeBeefPopup(tool);
+    // A damaged popup has refused the level, which is on its way out.
+    if (!m_beefPopup) return;
     // Switched off, the slot doesn't beckon from behind the popup.
     tools.at(SUPPER)->SetTouchEnable(false);
     m_beefPopup->onCloseEvent.Add(this, [this] { tools.at(SUPPER)->SetTouchEnable(true); });

@@ -42,7 +42,8 @@ Routine PhotoPopUp::TakePhoto() {
     pic->Need<AspectFitter>().aspectRatio = m_rect.width / m_rect.height;
     Object().SetLocalScale(0);
     PushUIAway();
-    if (!m_camereZone) m_logo = logoOverlay->Create();
+    // A damaged badge has refused the page already, which the photo need not wait for.
+    if (!m_camereZone && logoOverlay) m_logo = logoOverlay->Create();
     if (m_logo) m_logo->SetPosition(Vec3(3000, 1000, 0));
     co_await EndOfFrame();
     co_await EndOfFrame();

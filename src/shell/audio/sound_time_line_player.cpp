@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
+#include "engine/input/application.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/caption_bar.h"
 #include "shell/audio/csv.h"
@@ -44,6 +45,7 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
                                                                                   std::string_view script) {
     const std::vector<CSV::Row> rows = CSV::Decode(csvString, script);
     if (rows.empty()) Log::Error("Script {}: row 1 is missing: a script starts with a header", script);
+    if (rows.size() == 1) Log::Error("Script {}: it has a header and no rows", script);
 
     std::vector<TimeLineData> datas;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -58,7 +60,12 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
 }
 
 std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(const Asset<TextAsset>& script) {
-    return script ? ReadVoiceData(script->text, script->name) : std::vector<TimeLineData>{};
+    // One that could not be loaded has refused the page already.
+    if (!script) return {};
+    std::vector<TimeLineData> rows = ReadVoiceData(script->text, script->name);
+    // A story would wait for ever for the lines of a script that has none.
+    if (rows.empty()) Application::Current().RefusePage(Resources::FileOf(TextAsset::ASSET_KIND, script->name));
+    return rows;
 }
 
 void SoundTimeLinePlayer::PlayTimeLine(const TextAsset& csvText) {

@@ -1,8 +1,11 @@
 #include "shell/pages/loading.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/core/world_static.h"
 #include "engine/input/application.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,6 +21,19 @@ constexpr float TRANSITION_LEAD = 1.5f;
 constexpr float TRANSIT_STAY = 3;
 constexpr std::string_view TEMPLATE = "Loading";
 
+/// Where the child is, and where they came from.
+struct Trail {
+    std::string page;
+    /// Empty at the first page, and on a page that was gone back to: neither has a page to go back to.
+    std::string before;
+};
+
+WorldStatic<Trail> trail;
+
+bool SamePage(std::string_view one, std::string_view other) {
+    return Lowercase(one) == Lowercase(other);
+}
+
 void SetActiveIfAny(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -30,6 +46,18 @@ Routine TwoFrameEnds() {
 }  // namespace
 
 REGISTER_COMPONENT(Loading);
+
+struct Loading::Watch : Tracked {
+    Watch() { World::During(Phase::FrameStart).Add(this, &Watch::Act); }
+
+    void Act() {
+        Application& application = Application::Current();
+        if (application.RefusedFile().empty() || !application.DamagedFile().empty()) return;
+        // An overlay on its way leaves the page anyway, and acts on its next page's refusal when that is in.
+        if (current && !current->m_arrived) return;
+        GoBack(application.TakeRefusedFile());
+    }
+};
 
 void Loading::Describe(Type<Loading>& type) {
     type.Field("canvas", &Loading::canvas).Required();
@@ -46,17 +74,18 @@ void Loading::Describe(Type<Loading>& type) {
 }
 
 Loading* Loading::Create(std::string nextScene, float delay) {
+    WatchPages();
     if (current) return current;
     SceneObject* overlay = Template::Create(TEMPLATE);
     Loading* loading = overlay ? overlay->Get<Loading>() : nullptr;
     if (!loading) {
-        // Without it no scene can change.
-        const std::string file = Resources::FileOf(Template::ASSET_KIND, TEMPLATE);
+        // Template::Create has refused the page when the template can't be had at all.
         if (overlay) {
+            const std::string file = Resources::FileOf(Template::ASSET_KIND, TEMPLATE);
             Log::Error("{} has no Loading", file);
             overlay->Destroy();
+            Application::Current().RefusePage(file);
         }
-        Application::Current().GiveUp(file);
         return nullptr;
     }
     loading->nextScene = std::move(nextScene);
@@ -66,6 +95,37 @@ Loading* Loading::Create(std::string nextScene, float delay) {
 
 void Loading::Remove() {
     if (!std::exchange(m_removing, true)) Run(RemoveAnim());
+}
+
+void Loading::WatchPages() {
+    World::Get<Watch>();
+}
+
+void Loading::GoBack(std::string file) {
+    Application& application = Application::Current();
+    const Trail& here = trail;
+    if (here.before.empty() || SamePage(here.page, MAP)) return application.GiveUp(std::move(file));
+    // An overlay whose page is in waits for that page to take it away, which it may never do now.
+    if (current) current->Drop();
+    Loading* back = Create(here.before);
+    if (!back) {
+        // No scene can change.
+        const std::string overlay = application.TakeRefusedFile();
+        return application.GiveUp(overlay.empty() ? std::move(file) : overlay);
+    }
+    back->m_refused = std::move(file);
+}
+
+void Loading::Drop() {
+    if (current == this) current = nullptr;
+    if (m_canvasBlock) m_canvasBlock->Destroy();
+    Object().Destroy();
+}
+
+std::string Loading::PageBefore(const std::string& refused) const {
+    if (isLaunchLoading || !m_refused.empty() || SamePage(refused, MAP)) return {};
+    if (m_cameFrom.empty() || SamePage(m_cameFrom, refused)) return {};
+    return m_cameFrom;
 }
 
 void Loading::Wake() {
@@ -116,19 +176,36 @@ Routine Loading::LoadNextScene() {
     if (nextDelay > 0) co_await Seconds(nextDelay);
 
     OnLoading(*this);
+    Application& application = Application::Current();
+    // What the page that was left reported is no longer anyone's concern.
+    application.TakeRefusedFile();
+    // The first file reported damaged as the scene comes in is the one to name: a template, say, rather than the
+    // scene that places it.
+    const auto refusal = [&] {
+        std::string file = application.TakeRefusedFile();
+        if (file.empty() && m_ao.Refused()) file = Resources::FileOf(Scenes::ASSET_KIND, nextScene);
+        return file;
+    };
     co_await LoadScene(nextScene);
-    // A scene that can't be read has said so in the log; the child goes back to the page they came from, which
-    // will take the overlay away, rather than wait here for ever. With no such page, as at the launch, the game can't
-    // go on.
-    if (m_ao.Refused()) {
-        if (isLaunchLoading || m_cameFrom.empty() || m_cameFrom == nextScene) {
-            Application::Current().GiveUp(Resources::FileOf(Scenes::ASSET_KIND, nextScene));
+    // The child goes back to the page they came from, which will take the overlay away, rather than wait here for
+    // ever. With no such page the game can't go on.
+    if (std::string refused = refusal(); !refused.empty()) {
+        const std::string before = PageBefore(nextScene);
+        if (before.empty()) {
+            application.GiveUp(std::move(refused));
             co_return;
         }
-        nextScene = m_cameFrom;
+        m_refused = std::move(refused);
+        nextScene = before;
         co_await LoadScene(nextScene);
+        if (std::string again = refusal(); !again.empty()) {
+            application.GiveUp(std::move(again));
+            co_return;
+        }
     }
     m_ao = {};
+    *trail = {Scenes::ActiveName(), isLaunchLoading || !m_refused.empty() ? std::string() : m_cameFrom};
+    m_arrived = true;
     FaceMainCamera();
     BlockSceneCanvas();
     co_await EndOfFrame();
@@ -141,6 +218,7 @@ Routine Loading::RemoveAnim() {
     co_await Fade(block, 0, tweenTime);
 
     current = nullptr;
+    if (!m_refused.empty()) Application::Current().WentBack({m_refused, Scenes::ActiveName()});
     OnRemoved(*this);
     Object().Destroy();
     // A listener may have begun the next change already.

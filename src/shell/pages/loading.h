@@ -9,10 +9,17 @@ class Canvas;
 class Image;
 
 /// The overlay behind which every scene change happens. It stays up until the new scene's page removes it.
+///
+/// It also keeps the rule for damaged pages: a page whose scene can't be loaded, or that reports a damaged file that it
+/// needs (`Application::RefusePage`), is refused, and the game goes back to the page before. When there is none, the
+/// game gives up (`Application::GiveUp`): at the first page, for the map, where every level begins and ends, and for a
+/// page that was itself gone back to.
 class Loading : public Component {
 public:
     /// Set from `Create` until the overlay has faded out.
     static inline Ref<Loading> current;
+    /// The page that every level begins and ends at.
+    static constexpr std::string_view MAP = "MapPage";
 
     Ref<Canvas> canvas;
     /// The black curtain of the removal.
@@ -40,9 +47,12 @@ public:
     static void Describe(Type<Loading>& type);
 
     /// Blocks input now, and begins the change after `delay` seconds. During another change the request is dropped
-    /// and that one's overlay is returned. Without its template no scene can change, and the game gives up: null.
+    /// and that one's overlay is returned. Null when its template is damaged, which refuses the page that asked.
     static Loading* Create(std::string nextScene, float delay = 0);
     void Remove();
+
+    /// From now on, in this world, a page refused after it has come in is acted on, at the start of a frame.
+    static void WatchPages();
 
 protected:
     void Wake() override;
@@ -50,10 +60,18 @@ protected:
 
 private:
     Routine Appear();
+    struct Watch;
+
     /// Goes on to the next scene, or leaves when there is none.
     void CheckAdShow();
     Routine LoadScene(std::string name);
     Routine LoadNextScene();
+    /// The page to go back to when `refused` is refused as it comes in; empty when there is none.
+    std::string PageBefore(const std::string& refused) const;
+    /// Goes back from a page that has come in, or gives up.
+    static void GoBack(std::string file);
+    /// Gone at once, leaving its input block to the next overlay.
+    void Drop();
     Routine RemoveAnim();
     void FaceMainCamera();
     void BlockSceneCanvas();
@@ -62,8 +80,12 @@ private:
     /// The scene that asked for the change, to go back to when the next one is refused. The first scene has no page
     /// to go back to.
     std::string m_cameFrom;
+    /// Set when this overlay goes back from a page refused for this file.
+    std::string m_refused;
     Ref<SceneObject> m_canvasBlock;
     bool m_removing = false;
+    /// Its scene is in, and a refusal is no longer its to act on.
+    bool m_arrived = false;
 };
 
 }  // namespace corallune

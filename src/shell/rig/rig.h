@@ -90,6 +90,7 @@ struct Clip {
 /// A file of content/rigs with all that it includes; see docs/rigs.md.
 struct Rig {
     static constexpr std::string_view ASSET_KIND = "rig";
+    static constexpr bool PAGES_NEED_IT = true;
     static Asset<Rig> LoadAsset(const ResourceEntry& entry);
 
     std::string name;

@@ -1,8 +1,11 @@
 #include "shell/rig/rig_reader.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/render/sprite.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Rig2D {
 namespace {
@@ -50,7 +53,12 @@ TextureFrame FrameOf(const Sprite& sprite, Vec2 origin) {
 REGISTER_ASSET(Rig);
 
 Asset<Rig> Rig::LoadAsset(const ResourceEntry& entry) {
-    return std::make_shared<Rig>(RigReader(entry).Take());
+    auto rig = std::make_shared<Rig>(RigReader(entry).Take());
+    for (const std::string& clip : PlayedClips::On(entry.key)) {
+        if (!IndexOf(rig->clips, clip))
+            throw std::runtime_error(fmt::format("it lacks the clip \"{}\" that the game plays", clip));
+    }
+    return rig;
 }
 
 std::span<const Node> ItemsOf(const Node* field) {

@@ -26,6 +26,26 @@ private:
 };
 REGISTER_COMPONENT(DiaryPage);
 
+/// Loads a script as it sets up, and another when its play starts.
+class NeedyPage : public GamePageManager {
+public:
+    std::string setUpWith, playWith;
+
+    static void Describe(Type<NeedyPage>& type) {
+        type.Field("setUpWith", &NeedyPage::setUpWith);
+        type.Field("playWith", &NeedyPage::playWith);
+    }
+
+private:
+    void Init() override {
+        if (!setUpWith.empty()) Resources::Load<TextAsset>(setUpWith);
+    }
+    void OnLoadingRemoved() override {
+        if (!playWith.empty()) Resources::Load<TextAsset>(playWith);
+    }
+};
+REGISTER_COMPONENT(NeedyPage);
+
 namespace {
 
 class PageTest : public ShellTest {
@@ -164,6 +184,86 @@ TEST_F(PageTest, WhenTheFirstPageCantBeShownTheGameGivesUpNamingTheFile) {
         EXPECT_FALSE(SceneObject::Find("Plain"));
     }
     EXPECT_EQ(Resources::FileOf("scene", "Nowhere"), "index.tsv");
+}
+
+TEST_F(PageTest, APageThatMeetsADamagedFileGoesBackToThePageBeforeAndGivesUpWhenThereIsNone) {
+    const std::string scene = dataFolder.path + "/Target.yaml", script = dataFolder.path + "/missing.csv";
+    const auto needy = [](const char* fields) {
+        return STAGE + fmt::format("- {{name: Page, NeedyPage: {{{}}}}}\n", fields);
+    };
+    struct Case {
+        const char* what;
+        const char* target;
+        std::string scene;
+        /// The page before, as it is when the game comes back to it.
+        std::string before;
+        /// Gone back from, or given up on.
+        std::string named;
+        bool givesUp;
+        /// Each said once.
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"as the level sets up", "Level3", needy("setUpWith: damaged"), PageScene(""), script, false, {script}},
+        {"as its play starts", "Level3", needy("playWith: damaged"), PageScene(""), script, false, {script}},
+        {"a script that is not listed",
+         "Level3",
+         needy("playWith: nowhere"),
+         PageScene(""),
+         "index.tsv",
+         false,
+         {"There is no text \"nowhere\""}},
+        {"a scene that can't be read",
+         "Level3",
+         "- {name: Broken, NeedyPage: {playWith: [",
+         PageScene(""),
+         scene,
+         false,
+         {scene}},
+        {"and the page before as it comes in",
+         "Level3",
+         needy("playWith: damaged"),
+         needy("setUpWith: nowhere"),
+         "index.tsv",
+         true,
+         {script, "There is no text \"nowhere\""}},
+        {"and the page before as it plays",
+         "Level3",
+         needy("playWith: damaged"),
+         needy("playWith: nowhere"),
+         "index.tsv",
+         true,
+         {script, "There is no text \"nowhere\""}},
+        // Every level begins and ends there.
+        {"the map", "MapPage", needy("playWith: damaged"), PageScene(""), script, true, {script}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Restart();
+        Files::Write(scene, test.scene);
+        Resources::Add({"scene", test.target, scene});
+        Resources::Add({"text", "damaged", script});
+        Resources::AddText("scene", "Home", PageScene(""));
+        ASSERT_TRUE(Scenes::Load("Home"));
+        Resources::AddText("scene", "Home", test.before);
+        Step();
+        std::vector<int> earlier;
+        for (const std::string& line : test.lines) earlier.push_back(log.Count(line));
+        Loading::Create(test.target);
+        const Application& application = Application::Current();
+        AdvanceUntil([&] { return !application.DamagedFile().empty() || !application.WentBack().refused.empty(); });
+        // Nothing goes round again.
+        Advance(20);
+        for (std::size_t i = 0; i < test.lines.size(); ++i)
+            EXPECT_EQ(log.Count(test.lines[i]), earlier[i] + 1) << test.lines[i];
+        EXPECT_EQ(application.DamagedFile(), test.givesUp ? test.named : "");
+        if (test.givesUp) continue;
+        EXPECT_EQ(application.WentBack().refused, test.named);
+        EXPECT_EQ(application.WentBack().backTo, "Home");
+        EXPECT_EQ(Scenes::ActiveName(), "Home");
+        EXPECT_FALSE(Loading::current);
+        EXPECT_FALSE(InputUtil::CheckMouseOnUI());
+    }
 }
 
 TEST_F(PageTest, FiftyTransitionsLeaveNoMoreBehindThanTwo) {

@@ -1,5 +1,8 @@
 #include "shell/rig/armature.h"
 
+#include "engine/input/application.h"
+#include "shell/rig/played_clips.h"
+#include "shell/rig/rig.h"
 #include "shell/rig/slot.h"
 #include "shell/rig/sprite_frame.h"
 #include "support/world_test.h"
@@ -116,6 +119,21 @@ clips: {talk: {length: 2, keys: {friend.play: {0: wave}, lever.play: {0: spin}}}
     EXPECT_NEAR(AdvanceUntil([&] { return onStage > 0; }), 1.9, 0.05);
     EXPECT_FALSE(Find<Animator>("lever").CurrentClips().empty());
     EXPECT_EQ(log.Count("Can't load rig \"torn\""), 1);
+}
+
+TEST_F(ArmatureTest, ARigThatLacksAClipThatTheGamePlaysIsRefusedAsItLoadsAndRefusesThePage) {
+    // A rig has the clips of those that it includes.
+    PlayedClips::Add("test/whole", {"spin", "rest"});
+    PlayedClips::Add("test/short", {"spin", "twirl"});
+    Resources::AddText("rig", "test/whole", "include: [lever]\nclips: {twirl: {}}\n");
+    Resources::AddText("rig", "test/short", "include: [lever]\n");
+    const Application& application = Application::Current();
+    EXPECT_TRUE(Resources::Load<Rig>("test/whole"));
+    EXPECT_TRUE(Resources::Load<Rig>("lever"));
+    EXPECT_EQ(application.RefusedFile(), "");
+    EXPECT_FALSE(Resources::Load<Rig>("test/short"));
+    EXPECT_EQ(log.Count("Can't load rig \"test/short\": it lacks the clip \"twirl\" that the game plays"), 1);
+    EXPECT_EQ(application.RefusedFile(), "test/short");
 }
 
 TEST_F(ArmatureTest, ACrossFadeBlendsOnceAndIsUsedUp) {
