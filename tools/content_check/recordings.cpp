@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/sealed_file.h"
 
 namespace corallune::ContentCheck {
 namespace {
@@ -16,9 +18,16 @@ namespace {
 /// The rate that the voices are recorded at, so that decoding counts the recording's own samples.
 constexpr int VOICE_RATE = 22050;
 
+/// A table that can't be read has been reported with the other files.
 std::vector<std::vector<std::string>> ReadTable(const std::string& name, std::size_t columns) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Split(Files::Read(Files::ContentFolder() + "/" + name).value_or(""), '\n')) {
+    const ResourceEntry* entry = Resources::Find(SHIPPED_FILE_KIND, name);
+    if (!entry) {
+        Log::Error("The index lists no {}, which the bake always writes", name);
+        return rows;
+    }
+    std::string why;
+    for (const std::string& line : Split(entry->sealed->Read(&why).value_or(""), '\n')) {
         std::vector<std::string> row = Split(line, '\t');
         if (row.size() >= columns) rows.push_back(std::move(row));
     }
@@ -35,6 +44,9 @@ std::size_t DecodedSamples(const std::string& path) {
 
 /// Why the shipped copy of a recording no longer is what its record describes, or nothing while it is.
 std::string Mismatch(const std::string& path, std::string_view samples, std::string_view crc) {
+    // A copy that is not as the index says has been reported as a damaged sound.
+    const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
+    if (sealed && !sealed->Verdict().empty()) return "";
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) return "it can't be read";
     const uLong found =
