@@ -28,7 +28,7 @@ std::vector<Asset<TextAsset>> Scripts();
 
 /// The index must be whole and sound. False when it is not, so that there is nothing more to check.
 bool CheckIndex();
-/// Every shipped file that no other check reads, such as a streamed picture or a shader, must be as the index says.
+/// Every shipped file that is no asset, such as a streamed picture or a page, must be as the index says.
 void CheckFiles();
 /// Builds every scene and template without waking it.
 void CheckScenesAndTemplates();

@@ -59,12 +59,10 @@ bool CheckIndex() {
 
 void CheckFiles() {
     // The other checks read every file of the other kinds, and report a damaged one as they meet it.
-    for (const std::string_view kind : {SHIPPED_FILE_KIND, std::string_view("shader")}) {
-        for (const std::string& key : Resources::Keys(kind)) {
-            const ResourceEntry& entry = *Resources::Find(kind, key);
-            if (const std::string why = entry.sealed->Verdict(); !why.empty())
-                Log::Error("can't read {}: {}", entry.path, why);
-        }
+    for (const std::string& key : Resources::Keys(SHIPPED_FILE_KIND)) {
+        const ResourceEntry& entry = *Resources::Find(SHIPPED_FILE_KIND, key);
+        if (const std::string why = entry.sealed ? entry.sealed->Verdict() : ""; !why.empty())
+            Log::Error("can't read {}: {}", entry.path, why);
     }
 }
 

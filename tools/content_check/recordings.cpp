@@ -22,7 +22,7 @@ constexpr int VOICE_RATE = 22050;
 std::vector<std::vector<std::string>> ReadTable(const std::string& name, std::size_t columns) {
     std::vector<std::vector<std::string>> rows;
     const ResourceEntry* entry = Resources::Find(SHIPPED_FILE_KIND, name);
-    if (!entry) {
+    if (!entry || !entry->sealed) {
         Log::Error("The index lists no {}, which the bake always writes", name);
         return rows;
     }
