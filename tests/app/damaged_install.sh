@@ -4,6 +4,7 @@
 # and the one line that it said. Usage: damaged_install.sh <the game's program> <the robot> <the content check>
 programs=("$@")
 data=$(dirname "$1")/data
+reseal=$(dirname "$0")/../../tools/content_check/reseal.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
@@ -11,12 +12,18 @@ unset DISPLAY WAYLAND_DISPLAY
 set -o pipefail
 failures=0
 
-# Damages: the file cut to N bytes, cut to half its size, deleted, replaced by as many bytes of junk, or one line of text,
-# or edited by a sed command.
+# Damages: the file cut to N bytes, cut to half its size, cut to its first N lines, grown to N MiB, with byte N changed,
+# deleted, replaced by as many bytes of junk, or one line of text, or edited by a sed command. `sealed:` before one gives
+# the file the size and CRC-32 that it then has in the index, as though the bake had shipped it so: the game's check of
+# the index lets it in, and what reads it behind that check meets the damage.
 damage() {
     local file=$work/install/data/$2
     case $1 in
+    sealed:*) damage "${1#sealed:}" "$2" && python3 "$reseal" "$work/install/data" "$2" ;;
     cut:*) truncate -s "${1#cut:}" "$file" ;;
+    lines:*) head -n "${1#lines:}" "$file" >"$work/head" && mv "$work/head" "$file" ;;
+    grow:*) truncate -s "${1#grow:}M" "$file" ;;
+    byte:*) printf '\377' | dd of="$file" bs=1 seek="${1#byte:}" conv=notrunc status=none ;;
     half) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
     delete) rm "$file" ;;
     junk) head -c "$(stat -c %s "$file")" "${programs[0]}" >"$file" ;;
@@ -103,68 +110,103 @@ row() {
 mkdir "$work/install"
 cp "${programs[@]}" "$work/install/"
 
-#   damage      file                              runner  outcome  what it says
-row none        -                                 drawn   plays    ''
-row cut:1000    fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika-Regular.ttf is not a scalable font'
-row delete      fonts/Andika-Regular.ttf          drawn   plays    "can't read .*/fonts/Andika-Regular.ttf"
-row junk        fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika-Regular.ttf is not a scalable font'
-row half        fonts/Andika-Bold.ttf             drawn   plays    'fonts/Andika-Bold.ttf is not a scalable font'
-row half        fonts/wqy-microhei.ttc            drawn   plays    'fonts/wqy-microhei.ttc is not a scalable font'
-row cut:40      scenes/Launch.yaml                game    refuses  'The scene "Launch" is refused: scenes/Launch.yaml:2: '
-row delete      index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
-row cut:5000    index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
-row junk        index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
-row cut:300     templates/Loading.yaml            game    refuses  'The template "Loading" is refused: templates/Loading.yaml:3: '
-row junk        templates/Loading.yaml            game    refuses  'load template "Loading": templates/Loading.yaml:'
-row cut:2000    scenes/HomePage.yaml              game    refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:[0-9]+: '
-row delete      scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml"
-row half        rigs/sereth.yaml                  'robot --level 2' \
-                                                          back     'Can.t load rig "level2/sereth_painted": rigs/sereth.yaml:[0-9]+: '
-row delete      rigs/level2/stage.yaml            'robot --level 2' \
-                                                          back     "can't read .*/rigs/level2/stage.yaml" rigs/level2/stage.yaml
-row junk        rigs/tamsek.yaml                  'robot --level 2' \
-                                                          back     'Can.t load rig "tamsek": rigs/tamsek.yaml:1: ' rigs/tamsek.yaml
-row half        rigs/grandmother.yaml             drawn   refuses  'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: ' rigs/grandmother.yaml
-row cut:60      scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
-row cut:60      scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
-row delete      scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
-row half        templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
-row cut:1000    fonts/Andika-Regular.ttf          check   refuses  "Can't load font \"text\": .*/fonts/Andika-Regular.ttf is not a scalable font"
-row delete      fonts/Andika-Bold.ttf             check   refuses  "Can't load font \"bold\": can't read .*/fonts/Andika-Bold.ttf"
-row junk        rigs/camp_clock.yaml              check   refuses  'Can.t load rig "camp_clock": rigs/camp_clock.yaml:1: '
-row delete      textures/ads/lagoon.png           check   refuses  "The picture .*/textures/ads/lagoon.png can't be decoded: can't read"
-row 'edit:/^sprite\tads\/candle\t/s/\t[^\t]*$/\tx/' \
-                index.tsv                         check   refuses  "Can't load sprite \"ads/candle\": its line in the index is damaged"
-row delete      index.tsv                         check   refuses  "Couldn't open .*/index.tsv; there is nothing to check"
+# The damages behind the check of the index, which the files' readers meet.
+#   damage           file                              runner  outcome  what it says
+row none             -                                 drawn   plays    ''
+row sealed:cut:1000  fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika-Regular.ttf is not a scalable font'
+row delete           fonts/Andika-Regular.ttf          drawn   plays    "can't read .*/fonts/Andika-Regular.ttf"
+row sealed:junk      fonts/Andika-Regular.ttf          drawn   plays    'fonts/Andika-Regular.ttf is not a scalable font'
+row sealed:half      fonts/Andika-Bold.ttf             drawn   plays    'fonts/Andika-Bold.ttf is not a scalable font'
+row sealed:half      fonts/wqy-microhei.ttc            drawn   plays    'fonts/wqy-microhei.ttc is not a scalable font'
+row sealed:cut:40    scenes/Launch.yaml                game    refuses  'The scene "Launch" is refused: scenes/Launch.yaml:2: '
+row delete           index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
+row cut:5000         index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
+row junk             index.tsv                         game    refuses  'The scene "Launch" is refused: it is unknown'
+row sealed:cut:300   templates/Loading.yaml            game    refuses  'The template "Loading" is refused: templates/Loading.yaml:3: '
+row sealed:junk      templates/Loading.yaml            game    refuses  'load template "Loading": templates/Loading.yaml:'
+row sealed:cut:2000  scenes/HomePage.yaml              game    refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:[0-9]+: '
+row delete           scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml"
+row sealed:half      rigs/sereth.yaml                  'robot --level 2' \
+                                                               back     'Can.t load rig "level2/sereth_painted": rigs/sereth.yaml:[0-9]+: '
+row delete           rigs/level2/stage.yaml            'robot --level 2' \
+                                                               back     "can't read .*/rigs/level2/stage.yaml" rigs/level2/stage.yaml
+row sealed:junk      rigs/tamsek.yaml                  'robot --level 2' \
+                                                               back     'Can.t load rig "tamsek": rigs/tamsek.yaml:1: ' rigs/tamsek.yaml
+row sealed:half      rigs/grandmother.yaml             drawn   refuses  'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: ' rigs/grandmother.yaml
+row sealed:cut:60    scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
+row sealed:cut:60    scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
+row delete           scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
+row sealed:half      templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
+row sealed:cut:1000  fonts/Andika-Regular.ttf          check   refuses  "Can't load font \"text\": .*/fonts/Andika-Regular.ttf is not a scalable font"
+row delete           fonts/Andika-Bold.ttf             check   refuses  "Can't load font \"bold\": can't read .*/fonts/Andika-Bold.ttf"
+row sealed:junk      rigs/camp_clock.yaml              check   refuses  'Can.t load rig "camp_clock": rigs/camp_clock.yaml:1: '
+row delete           textures/ads/lagoon.png           check   refuses  "The picture .*/textures/ads/lagoon.png can't be decoded: can't read"
+row 'sealed:edit:/^sprite\tads\/candle\t/s/\t[^\t]*$/\tx/' \
+                     index.tsv                         check   refuses  "Can't load sprite \"ads/candle\": its line in the index is damaged"
+row delete           index.tsv                         check   refuses  "Couldn't open .*/index.tsv; there is nothing to check"
+
+# The check of the index: a file that is not as the index says is refused before anything reads it, and so is an index
+# that is not as its own last line says.
+#   damage           file                              runner  outcome  what it says
+row cut:0            scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml: it is empty"
+row sealed:cut:0     scenes/HomePage.yaml              robot   refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml: the document is empty'
+row lines:2          scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml: it has been cut short, to [0-9]+ of its [0-9]+ bytes"
+row grow:65          scenes/HomePage.yaml              robot   refuses  "The scene \"HomePage\" is refused: can't read .*/scenes/HomePage.yaml: it is larger than 64 MiB"
+row byte:200         templates/Loading.yaml            game    refuses  "Can't load template \"Loading\": can't read .*/templates/Loading.yaml: it has been changed: its CRC"
+row byte:200         templates/photo/Logo.yaml         check   refuses  "Can't load template \"photo/Logo\": can't read .*/templates/photo/Logo.yaml: it has been changed"
+row cut:0            scenes/MapPage.yaml               check   refuses  "The scene \"MapPage\": can't read .*/scenes/MapPage.yaml: it is empty"
+row sealed:cut:0     scenes/MapPage.yaml               check   refuses  'The scene "MapPage": scenes/MapPage.yaml: the document is empty'
+row half             fonts/Andika-Regular.ttf          drawn   plays    "Can't load font \"text\": can't read .*/fonts/Andika-Regular.ttf: it has been cut short"
+row byte:4000        sounds/Vo/111.ogg                 check   refuses  "The sound .*/sounds/Vo/111.ogg can't be decoded: can't read .*: it has been changed"
+row byte:300         streaming/Level4/BoxDecorate/Decorate/decorate_1.png \
+                                                       check   refuses  "can't read .*/decorate_1.png: it has been changed"
+row delete           recordings.tsv                    check   refuses  "can't read .*/recordings.tsv: "
+row lines:1          scripts/level1/start.csv          check   refuses  "Can't load text \"level1/start\": can't read .*/scripts/level1/start.csv: it has been cut short"
+row sealed:lines:1   scripts/level1/start.csv          check   refuses  "Can't load text \"level1/start\": the script has no rows after its header"
+row 'edit:/^scene\tMapPage\t/p' \
+                     index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: it lists the scene \"MapPage\" twice, on lines [0-9]+ and [0-9]+"
+row 'edit:/^scene\tMapPage\t/p' \
+                     index.tsv                         check   refuses  "The index .*/index.tsv is damaged: it lists the scene \"MapPage\" twice"
+row 'edit:s/$/\r/'   index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: its lines end in CR LF"
+row 'edit:s/$/\r/'   index.tsv                         check   refuses  "The index .*/index.tsv is damaged: its lines end in CR LF; there is nothing to check"
+row byte:100         index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: "
+row cut:0            index.tsv                         check   refuses  "The index .*/index.tsv is damaged: it is empty; there is nothing to check"
 
 # What a page or a level needs, damaged: the game goes back to the page before, or gives up when there is none.
-row half        templates/GlassGamePopup.yaml     'robot --level 4' \
+row sealed:half        templates/GlassGamePopup.yaml     'robot --level 4' \
                                                           back     'Can.t load template "GlassGamePopup": templates/GlassGamePopup.yaml:[0-9]+: ' \
                                                                    templates/GlassGamePopup.yaml
-row junk        templates/GlassGamePopup.yaml     'robot --level 4' \
+row sealed:junk        templates/GlassGamePopup.yaml     'robot --level 4' \
                                                           back     'Can.t load template "GlassGamePopup": ' templates/GlassGamePopup.yaml
-row half        templates/MakeBeefPopup.yaml      'robot --level 5' \
+row sealed:half        templates/MakeBeefPopup.yaml      'robot --level 5' \
                                                           back     'Can.t load template "MakeBeefPopup": ' templates/MakeBeefPopup.yaml
-row cut:0       data/level2/foam_points.yaml      'robot --level 2' \
+row sealed:cut:0       data/level2/foam_points.yaml      'robot --level 2' \
                                                           back     'Can.t load data "level2/foam_points": ' data/level2/foam_points.yaml
-row 'edit:/^  "22":/d' \
+row 'sealed:edit:/^  "22":/d' \
                 rigs/interludes.yaml              robot   back     'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays' \
                                                                    rigs/level2/stage.yaml
-row 'edit:/^  "22":/d' \
+row 'sealed:edit:/^  "22":/d' \
                 rigs/interludes.yaml              check   refuses  'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays'
 row delete      scripts/level1/start.csv          'robot --level 1' \
                                                           back     "can't read .*/scripts/level1/start.csv" scripts/level1/start.csv
-row "text:icon,voice,caption,speaker,gesture,face"   scripts/level1/start.csv          'robot --level 1' \
+row "sealed:text:icon,voice,caption,speaker,gesture,face"   scripts/level1/start.csv          'robot --level 1' \
                                                           back     'Script level1/start: it has a header and no rows' scripts/level1/start.csv
-row 'edit:/^text\tlevel1\/start\t/d' \
+row 'sealed:edit:/^text\tlevel1\/start\t/d' \
                 index.tsv                         'robot --level 1' \
                                                           back     'The scene "Level1" is refused: scenes/Level1.yaml:[0-9]+: unknown text "level1/start"' \
                                                                    scenes/Level1.yaml
-row half        templates/photo/Logo.yaml         'robot --level 3 --monkey 300' \
+row sealed:half        templates/photo/Logo.yaml         'robot --level 3 --monkey 300' \
                                                           back     'Can.t load template "photo/Logo": ' templates/photo/Logo.yaml
+# The same, as the check of the index meets them.
+row byte:200           templates/GlassGamePopup.yaml     'robot --level 4' \
+                                                          back     "Can.t load template \"GlassGamePopup\": can't read .*: it has been changed" \
+                                                                   templates/GlassGamePopup.yaml
+row half               templates/photo/Logo.yaml         'robot --level 3 --monkey 300' \
+                                                          back     "Can.t load template \"photo/Logo\": can't read .*: it has been cut short" \
+                                                                   templates/photo/Logo.yaml
 # Every level begins and ends at the map, so there is no page to go back to from it.
-row half        scenes/MapPage.yaml               robot   refuses  'The scene "MapPage" is refused: scenes/MapPage.yaml:[0-9]+: ' scenes/MapPage.yaml
-row junk        templates/MainCamera.yaml         game    refuses  '2 lines: Can.t load template "MainCamera": templates/MainCamera.yaml:1: ' \
+row sealed:half        scenes/MapPage.yaml               robot   refuses  'The scene "MapPage" is refused: scenes/MapPage.yaml:[0-9]+: ' scenes/MapPage.yaml
+row sealed:junk        templates/MainCamera.yaml         game    refuses  '2 lines: Can.t load template "MainCamera": templates/MainCamera.yaml:1: ' \
                                                                    templates/MainCamera.yaml
 
 [ "$failures" = 0 ] || {

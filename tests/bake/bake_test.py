@@ -44,7 +44,8 @@ class BakeTest(unittest.TestCase):
                                  "--cache", self.root / "cache"], capture_output=True, text=True)
         self.assertEqual(result.returncode == 0, succeeds, result.stderr)
         rows = [line.split("\t") for line in (self.data / "index.tsv").read_text().splitlines()]
-        self.index = {(kind, key): rest for kind, key, *rest in rows}
+        self.seals = {file: (int(size), int(crc, 16)) for _, _, file, size, crc, *_ in rows[:-1]}
+        self.index = {(kind, key): [file, *extras] for kind, key, file, _, _, *extras in rows[:-1]}
         return result.stderr
 
     def assertNothingOfTheMachineShipped(self):
@@ -105,6 +106,20 @@ class BakeTest(unittest.TestCase):
         self.bake({"art/a/wall.svg": svg(square("red"), alone), "art/a/glass.svg": svg(square("#ff000080"), alone)})
         colour_types = [(self.data / self.index["texture", key][0]).read_bytes()[25] for key in ("a/wall", "a/glass")]
         self.assertEqual(colour_types, [2, 6])
+
+    def test_the_index_seals_every_shipped_file_and_itself(self):
+        self.bake({"art/a/tile.svg": svg(square("red")), "streaming/Loose.svg": svg(square("red")),
+                   "scenes/Home.yaml": "[]", "pages/about.html": "<p>hi</p>"})
+        shipped = {path.relative_to(self.data).as_posix() for path in self.data.rglob("*") if path.is_file()}
+        self.assertEqual(self.seals.keys(), shipped - {"index.tsv"})
+        self.assertEqual(self.index["file", "streaming/Loose.png"], ["streaming/Loose.png"])
+        for file, (size, crc) in self.seals.items():
+            data = (self.data / file).read_bytes()
+            self.assertEqual((len(data), zlib.crc32(data)), (size, crc), file)
+        text = (self.data / "index.tsv").read_bytes()
+        body, closing = text[:text.rindex(b"#end")], text[text.rindex(b"#end"):]
+        lines = len(body.splitlines())
+        self.assertEqual(closing, f"#end\t{lines}\t{zlib.crc32(body):08x}\n".encode())
 
     def test_a_second_bake_follows_the_sources_and_leaves_the_rest(self):
         self.bake({"art/a/_defs.svg": svg(f'<defs><g id="fill">{square("#ff0000")}</g></defs>'),

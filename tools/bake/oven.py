@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from types import ModuleType
@@ -29,6 +30,18 @@ def _file_digest(path):
 @functools.cache
 def _digest_of_version(path, _modified, _size):
     return hashlib.sha256(Path(path).read_bytes()).hexdigest()
+
+
+@functools.cache
+def _seal_of_version(path, _modified, _size):
+    """The size and CRC-32 of a file, as the index gives them."""
+    data = Path(path).read_bytes()
+    return f"{len(data)}\t{zlib.crc32(data):08x}"
+
+
+def _seal(path):
+    status = os.stat(path)
+    return _seal_of_version(path, status.st_mtime_ns, status.st_size)
 
 
 def _fingerprint(value):
@@ -150,9 +163,15 @@ class Oven:
         return self.problems
 
     def _index(self):
+        """Each entry with its file's size and CRC-32, then a line for each other file, then a closing line with the
+        number of lines before it and their CRC-32, so that the game can tell a damaged index from a sound one."""
         entries = [self.entries[name] for name in sorted(self.entries)]
         entries.sort(key=lambda entry: entry.kind != "texture")  # Sprites refer to textures.
-        return "".join("\t".join(map(_cell, (*entry[:3], *entry.extras))) + "\n" for entry in entries)
+        listed = {entry.file for entry in entries}
+        entries += [Entry("file", file, file, (), None) for file in sorted(self.files.keys() - listed)]
+        lines = "".join("\t".join(map(_cell, (*entry[:3], _seal(self.files[entry.file]), *entry.extras))) + "\n"
+                        for entry in entries)
+        return lines + f"#end\t{len(entries)}\t{zlib.crc32(lines.encode()):08x}\n"
 
     def _install(self):
         before = self._read_state()["files"]

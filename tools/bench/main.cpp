@@ -3,6 +3,7 @@
 
 #include "busy.h"
 #include "engine/core/strings.h"
+#include "start.h"
 
 namespace {
 
@@ -22,9 +23,14 @@ int Busy(const char* count) {
 
 }  // namespace
 
-/// `bench busy N` times the reference frame; anything else is for the benchmarks in the `*_bench.cpp` files.
+/// `bench busy N` times the reference frame, `bench start` the game's start; anything else is for the benchmarks in
+/// the `*_bench.cpp` files.
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "busy") return Busy(argc == 3 ? argv[2] : "");
+    if (argc == 2 && std::string_view(argv[1]) == "start") {
+        fmt::print("{:.1f}\n", corallune::TimeStart());
+        return EXIT_SUCCESS;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();

@@ -26,9 +26,10 @@ void ForEachDocument(const char* kind, const std::function<void(const std::strin
 /// The scripts as text, leaving out those that can't be read, which the resource store reports.
 std::vector<Asset<TextAsset>> Scripts();
 
-/// Every line of the index must name a kind, a key and a file. False when it lists nothing, so that there is nothing
-/// more to check.
+/// The index must be whole and sound. False when it is not, so that there is nothing more to check.
 bool CheckIndex();
+/// Every shipped file that is no asset, such as a streamed picture or a page, must be as the index says.
+void CheckFiles();
 /// Builds every scene and template without waking it.
 void CheckScenesAndTemplates();
 /// Loads every asset of the kinds that have asked for it.

@@ -28,7 +28,7 @@ void DecodePicture(const ResourceEntry& entry) {
 
 void DecodeSound(const ResourceEntry& entry) {
     const float listed = entry.Number(0);
-    OggStream stream(entry.path, RATE, 0);
+    OggStream stream(entry.Open(), RATE, 0);
     std::vector<int16_t> samples(8192);
     std::size_t total = 0;
     for (std::size_t got; (got = stream.Read(samples, false)) > 0;) total += got;

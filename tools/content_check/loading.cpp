@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/builder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/sealed_file.h"
 
 namespace corallune::ContentCheck {
 namespace {
@@ -45,25 +46,24 @@ std::vector<Asset<TextAsset>> Scripts() {
 
 bool CheckIndex() {
     const std::string path = Files::ContentFolder() + "/index.tsv";
+    // The store refuses a damaged index whole, and then there is nothing else to check.
+    const std::string& damage = Resources::IndexDamage();
+    if (damage.empty()) return true;
     std::string why;
-    const std::optional<std::string> index = Files::Read(path, &why);
-    if (!index || index->empty()) {
-        Log::Error("{}; there is nothing to check", index ? "The index " + path + " lists nothing" : why);
-        return false;
+    if (Files::Read(path, &why))
+        Log::Error("The index {} is damaged: {}; there is nothing to check", path, damage);
+    else
+        Log::Error("{}; there is nothing to check", why);
+    return false;
+}
+
+void CheckFiles() {
+    // The other checks read every file of the other kinds, and report a damaged one as they meet it.
+    for (const std::string& key : Resources::Keys(SHIPPED_FILE_KIND)) {
+        const ResourceEntry& entry = *Resources::Find(SHIPPED_FILE_KIND, key);
+        if (const std::string why = entry.sealed ? entry.sealed->Verdict() : ""; !why.empty())
+            Log::Error("can't read {}: {}", entry.path, why);
     }
-    // The store passes over a line that it can't read, and what it lists then goes missing.
-    std::vector<std::string> lines = Split(*index, '\n');
-    if (!lines.back().empty()) Log::Error("{}:{}: the index is cut short in this line", path, lines.size());
-    lines.pop_back();
-    std::vector<std::size_t> damaged;
-    for (std::size_t number = 1; number <= lines.size(); ++number) {
-        if (Split(lines[number - 1], '\t').size() < 3) damaged.push_back(number);
-    }
-    if (!damaged.empty()) {
-        Log::Error("{}:{}: the line lacks a kind, a key or a file{}", path, damaged[0],
-                   damaged.size() == 1 ? "" : fmt::format(", and so do {} more", damaged.size() - 1));
-    }
-    return true;
 }
 
 void CheckScenesAndTemplates() {

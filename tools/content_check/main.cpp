@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         const World world(clock, {.contentFolder = argc > 1 ? argv[1] : ""});
         const std::vector<ContentCheck::Literal> literals = ContentCheck::ReadLiterals(SOURCE_FOLDER);
         if (ContentCheck::CheckIndex()) {
+            run("files", ContentCheck::CheckFiles);
             run("scenes and templates", ContentCheck::CheckScenesAndTemplates);
             run("assets", ContentCheck::CheckAssets);
             run("pictures and sounds", ContentCheck::CheckPicturesAndSounds);

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/sealed_file.h"
 
 namespace corallune::ContentCheck {
 namespace {
@@ -19,18 +21,16 @@ constexpr std::string_view SOURCES = CONTENT_SOURCE_FOLDER;
 /// The rate that the voices are recorded at, so that decoding counts the recording's own samples.
 constexpr int VOICE_RATE = 22050;
 
-/// The rows of a table that the bake ships, each with at least `columns` columns. The bake always writes it, if only
-/// empty, so a missing table is damage: without it there is nothing to check against.
+/// A table that can't be read has been reported with the other files.
 std::vector<std::vector<std::string>> ReadTable(const std::string& name, std::size_t columns) {
     std::vector<std::vector<std::string>> rows;
-    const std::string path = Files::ContentFolder() + "/" + name;
-    std::string why;
-    const std::optional<std::string> text = Files::Read(path, &why);
-    if (!text) {
-        Log::Error("{}: can't be read, so what it lists can't be checked: {}", path, why);
+    const ResourceEntry* entry = Resources::Find(SHIPPED_FILE_KIND, name);
+    if (!entry || !entry->sealed) {
+        Log::Error("The index lists no {}, which the bake always writes", name);
         return rows;
     }
-    for (const std::string& line : Split(*text, '\n')) {
+    std::string why;
+    for (const std::string& line : Split(entry->sealed->Read(&why).value_or(""), '\n')) {
         std::vector<std::string> row = Split(line, '\t');
         if (row.size() >= columns) rows.push_back(std::move(row));
     }
@@ -47,6 +47,9 @@ std::size_t DecodedSamples(const std::string& path) {
 
 /// Why the shipped copy of a recording no longer is what its record describes, or nothing while it is.
 std::string Mismatch(const std::string& path, std::string_view samples, std::string_view crc) {
+    // A copy that is not as the index says has been reported as a damaged sound.
+    const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
+    if (sealed && !sealed->Verdict().empty()) return "";
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) return "it can't be read";
     const uLong found =

@@ -31,8 +31,8 @@ public:
     std::atomic<bool> silenced = false;
     std::atomic<bool> ended = false;
 
-    Voice(const std::string& path, int rate, float startSeconds, float startVolume, bool looping)
-        : volume(startVolume), loop(looping), m_stream(path, rate, startSeconds), m_gain(Gain()) {}
+    Voice(std::unique_ptr<Files::Reader> file, int rate, float startSeconds, float startVolume, bool looping)
+        : volume(startVolume), loop(looping), m_stream(std::move(file), rate, startSeconds), m_gain(Gain()) {}
 
     /// Runs on the audio thread. A change of volume is spread over the buffer.
     void Fill(std::span<int16_t> samples) {
@@ -106,13 +106,13 @@ AudioDevice* AudioDevice::Current() {
     return current;
 }
 
-std::shared_ptr<AudioDevice::Voice> AudioDevice::Start(const std::string& path, float startSeconds, float volume,
-                                                       bool loop) {
+std::shared_ptr<AudioDevice::Voice> AudioDevice::Start(std::unique_ptr<Files::Reader> file, float startSeconds,
+                                                       float volume, bool loop) {
     FreeEndedChannels();
     const auto slot = std::find(m_channels.begin(), m_channels.end(), nullptr);
     if (slot == m_channels.end()) return nullptr;
 
-    auto voice = std::make_shared<Voice>(path, m_rate, startSeconds, volume, loop);
+    auto voice = std::make_shared<Voice>(std::move(file), m_rate, startSeconds, volume, loop);
     SDL_LockAudioDevice(m_device);
     *slot = voice;
     SDL_UnlockAudioDevice(m_device);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/files.h"
+
 namespace corallune {
 
 /// The loudspeaker. Sounds are heard while one is open; without it nothing is decoded and audio sources only keep
@@ -27,7 +29,7 @@ public:
     static void SetMasterVolume(float volume);
 
     /// Null when every channel is busy. Throws std::runtime_error for a file that cannot be played.
-    std::shared_ptr<Voice> Start(const std::string& path, float startSeconds, float volume, bool loop);
+    std::shared_ptr<Voice> Start(std::unique_ptr<Files::Reader> file, float startSeconds, float volume, bool loop);
     static void Adjust(Voice& voice, float volume, bool loop);
     /// Ends the voice within a few milliseconds, without a click.
     static void Silence(Voice& voice);

@@ -19,7 +19,7 @@ std::shared_ptr<AudioDevice::Voice> StartVoice(AudioClip& clip, float position, 
     AudioDevice* device = AudioDevice::Current();
     if (!device || clip.path.empty()) return nullptr;
     try {
-        return device->Start(clip.path, position, volume, loop);
+        return device->Start(clip.file.Open(), position, volume, loop);
     } catch (const std::runtime_error& error) {
         Log::Error("Can't play {}: {}", std::exchange(clip.path, {}), error.what());
         return nullptr;
@@ -34,7 +34,7 @@ REGISTER_ASSET(AudioClip);
 Asset<AudioClip> AudioClip::LoadAsset(const ResourceEntry& entry) {
     const float length = entry.Number(0);
     if (length <= 0 || length > LONGEST_CLIP) throw std::runtime_error(fmt::format("a sound can't last {} s", length));
-    return std::make_shared<AudioClip>(AudioClip{entry.key, length, entry.path});
+    return std::make_shared<AudioClip>(AudioClip{entry.key, length, entry.path, entry});
 }
 
 float AudioListener::Volume() {

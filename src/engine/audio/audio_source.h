@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/scene/component.h"
+#include "engine/storage/resources.h"
 
 namespace corallune {
 
@@ -16,6 +17,8 @@ struct AudioClip {
     float length = 0;
     /// Emptied when the file proves unplayable, after which the clip only keeps time.
     std::string path;
+    /// Where it is streamed from, checked as the index says on its first play in a run.
+    ResourceEntry file;
 };
 
 /// The world's ear.

@@ -9,36 +9,66 @@
 namespace corallune {
 namespace {
 
-SDL_RWops* AsFile(void* file) {
-    return static_cast<SDL_RWops*>(file);
+/// A file and where its reading has got to.
+struct Cursor {
+    std::unique_ptr<Files::Reader> file;
+    std::size_t at = 0;
+};
+
+Cursor& AsCursor(void* cursor) {
+    return *static_cast<Cursor*>(cursor);
 }
 
-constexpr ov_callbacks THROUGH_SDL{
-    .read_func = [](void* to, size_t size, size_t n, void* file) { return SDL_RWread(AsFile(file), to, size, n); },
-    .seek_func = [](void* file, ogg_int64_t to, int from) { return SDL_RWseek(AsFile(file), to, from) < 0 ? -1 : 0; },
+constexpr ov_callbacks THROUGH_READER{
+    .read_func =
+        [](void* to, size_t size, size_t n, void* from) {
+            Cursor& cursor = AsCursor(from);
+            const size_t got = size == 0 ? 0 : cursor.file->ReadAt(cursor.at, to, size * n) / size;
+            cursor.at += got * size;
+            return got;
+        },
+    .seek_func =
+        [](void* from, ogg_int64_t to, int whence) {
+            Cursor& cursor = AsCursor(from);
+            const auto base = whence == SEEK_CUR   ? static_cast<ogg_int64_t>(cursor.at)
+                              : whence == SEEK_END ? static_cast<ogg_int64_t>(cursor.file->Size())
+                                                   : 0;
+            if (base + to < 0) return -1;
+            cursor.at = static_cast<std::size_t>(base + to);
+            return 0;
+        },
     .close_func = nullptr,
-    .tell_func = [](void* file) { return static_cast<long>(SDL_RWtell(AsFile(file))); },
+    .tell_func = [](void* from) { return static_cast<long>(AsCursor(from).at); },
 };
+
+std::unique_ptr<Files::Reader> Opened(const std::string& path) {
+    std::string why;
+    std::unique_ptr<Files::Reader> file = Files::Reader::Open(path, &why);
+    if (!file) throw std::runtime_error(why);
+    return file;
+}
 
 }  // namespace
 
 struct OggStream::Decoder {
-    SDL_RWops* file = nullptr;
+    Cursor file;
     OggVorbis_File vorbis{};
     SDL_AudioStream* converter = nullptr;
 
     ~Decoder() {
         SDL_FreeAudioStream(converter);
         ov_clear(&vorbis);
-        if (file) SDL_RWclose(file);
     }
 };
 
-OggStream::OggStream(const std::string& path, int rate, float startSeconds) : m_decoder(std::make_unique<Decoder>()) {
+OggStream::OggStream(const std::string& path, int rate, float startSeconds)
+    : OggStream(Opened(path), rate, startSeconds) {}
+
+OggStream::OggStream(std::unique_ptr<Files::Reader> reader, int rate, float startSeconds)
+    : m_decoder(std::make_unique<Decoder>()) {
     auto& [file, vorbis, converter] = *m_decoder;
-    file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) throw std::runtime_error(SDL_GetError());
-    if (ov_open_callbacks(file, &vorbis, nullptr, 0, THROUGH_SDL) != 0 || ov_streams(&vorbis) != 1) {
+    file.file = std::move(reader);
+    if (ov_open_callbacks(&file, &vorbis, nullptr, 0, THROUGH_READER) != 0 || ov_streams(&vorbis) != 1) {
         throw std::runtime_error("not a plain Ogg Vorbis file");
     }
     const vorbis_info& info = *ov_info(&vorbis, 0);

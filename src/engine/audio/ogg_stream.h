@@ -5,12 +5,16 @@
 #include <span>
 #include <string>
 
+#include "engine/storage/files.h"
+
 namespace corallune {
 
 /// Decodes an Ogg Vorbis file a little at a time, into 16-bit stereo at the rate asked for.
 class OggStream {
 public:
     /// Reads only the file's head. Throws std::runtime_error when it is missing or is no Ogg Vorbis.
+    OggStream(std::unique_ptr<Files::Reader> file, int rate, float startSeconds);
+    /// The file at `path`, as it is.
     OggStream(const std::string& path, int rate, float startSeconds);
     ~OggStream();
 

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world_static.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/sealed_file.h"
 
 namespace corallune {
 namespace {
@@ -65,6 +67,13 @@ void Application::OpenMovie(std::string_view name) {
 bool Application::OpenFile(std::string_view folder, std::string_view name) {
     const std::string path = fmt::format("{}/{}", folder, name);
     if (name.find("..") != name.npos || !Files::Exists(path)) return false;
+    // The system reads it, so it is checked here, as the game's own reads are.
+    if (const auto sealed = Resources::SealOf(path)) {
+        if (const std::string why = sealed->Verdict(); !why.empty()) {
+            Log::Error("can't read {}: {}", path, why);
+            return true;
+        }
+    }
     Open(FileAddress(path));
     return true;
 }

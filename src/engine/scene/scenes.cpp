@@ -23,7 +23,9 @@ public:
     explicit Arrival(std::string_view name) : m_name(name) {
         const ResourceEntry* entry = Resources::Find(ASSET_KIND, name);
         if (!entry) {
-            m_parsed->problem = "it is unknown" + Choices(name, Resources::Keys(ASSET_KIND));
+            const std::string& damage = Resources::IndexDamage();
+            m_parsed->problem = damage.empty() ? "it is unknown" + Choices(name, Resources::Keys(ASSET_KIND))
+                                               : "it is unknown, since index.tsv can't be read: " + damage;
             return;
         }
         m_name = entry->key;

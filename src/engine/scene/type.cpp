@@ -84,7 +84,10 @@ void RunAsHandler(Tracked& component, Routine routine) {
 }
 
 Node ParseEntry(const ResourceEntry& entry) {
-    return Node::Parse(entry.Read(), entry.FileName());
+    Node document = Node::Parse(entry.Read(), entry.FileName());
+    // A scene, template, rig or data file with nothing in it has lost what it held.
+    if (document.IsNull()) throw ContentError(entry.FileName() + ": the document is empty");
+    return document;
 }
 
 }  // namespace corallune

@@ -174,6 +174,7 @@ struct Codec<T> {
     static void Copy(T& to, const T& from, const Twins& twins) { TypeOf<T>().CopyFields(&to, &from, twins); }
 };
 
+/// The entry's document, which may not be empty. Throws when it can't be read or is no document.
 Node ParseEntry(const ResourceEntry& entry);
 
 /// Base of a struct with a `Describe` that is kept in a file of its own under content/data.

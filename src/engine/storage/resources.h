@@ -12,6 +12,7 @@ namespace corallune {
 namespace Files {
 class Reader;
 }
+class SealedFile;
 
 /// One user's share of something loaded. Dropping it takes nothing from the other users.
 template <class T>
@@ -25,10 +26,14 @@ struct ResourceEntry {
     std::vector<std::string> extras;
     /// Stands in for the file, for entries made at run time.
     std::optional<std::string> bytes;
+    /// The file's size and CRC-32 as the index gives them, shared by the entries of one file. Entries made at run time
+    /// have none, and their files are read as they are.
+    std::shared_ptr<const SealedFile> sealed;
 
-    /// These throw when the file can't be read, or the column is not a number.
+    /// These throw when the file can't be read, or is not the one that the index describes, or the column is not a
+    /// number.
     std::string Read() const;
-    /// The file a piece at a time, for an entry with a path rather than bytes.
+    /// The file a piece at a time, for an entry with a path rather than bytes. A sealed file is checked whole once.
     std::unique_ptr<Files::Reader> Open() const;
     float Number(std::size_t extra) const;
     /// The path inside the content folder, as messages name the file.
@@ -41,6 +46,9 @@ concept Loadable = requires(const ResourceEntry& entry) {
     std::string_view(T::ASSET_KIND);
     Asset<T>(T::LoadAsset(entry));
 };
+
+/// The kind of the index's lines for shipped files that are no asset.
+inline constexpr std::string_view SHIPPED_FILE_KIND = "file";
 
 /// A kind whose `static constexpr bool PAGES_NEED_IT = true;` is one without which a page can't be played: one of
 /// them that is unknown, or can't be loaded, refuses the page on the screen (`Application::RefusePage`). Pictures,
@@ -77,6 +85,11 @@ public:
     /// The file to blame when the asset can't be had: its own, or the index when that does not list it.
     static std::string FileOf(std::string_view kind, std::string_view key);
     static std::vector<std::string> Keys(std::string_view kind, std::string_view prefix = {});
+    /// Why the index was refused whole, in which case it lists nothing; empty when it is sound.
+    static const std::string& IndexDamage();
+    /// The seal of a file that the index lists (by its whole path) though it is no asset, such as a streamed picture;
+    /// null for one that it doesn't list.
+    static std::shared_ptr<const SealedFile> SealOf(const std::string& path);
     /// Adds or replaces an entry for the rest of this world.
     static void Add(ResourceEntry entry);
     static void AddText(std::string kind, std::string key, std::string text);
@@ -94,7 +107,10 @@ private:
 struct TextAsset {
     static constexpr std::string_view ASSET_KIND = "text";
     static constexpr bool PAGES_NEED_IT = true;
+    /// Throws when the text can't be read, or breaks the rule.
     static Asset<TextAsset> LoadAsset(const ResourceEntry& entry);
+    /// What every text must be, as the room that knows their format says: the rule throws why one is damaged.
+    static bool SetRule(void (*rule)(const TextAsset& text));
 
     std::string name, text;
 };

@@ -3,18 +3,23 @@
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/storage/files.h"
+#include "engine/storage/sealed_file.h"
 #include "shell/assets/res_manager.h"
 
 namespace corallune {
 
 Routine ReadStreamedFile(std::string url, StreamedFile* file) {
     const auto bytes = std::make_shared<std::optional<std::string>>();
+    const auto why = std::make_shared<std::string>();
     const std::string path = ResManager::streamingAssetPath() + url;
-    const Job job = Workers::Submit([bytes, path] { *bytes = Files::Read(path); });
+    // One that the index lists is checked against it; the others, such as a missing variant, are read as they are.
+    const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
+    const Job job =
+        Workers::Submit([bytes, why, path, sealed] { *bytes = sealed ? sealed->Read(why.get()) : Files::Read(path); });
     do co_await NextFrame();
     while (!job.IsDone());
 
-    file->error = *bytes ? "" : "Can't read " + path;
+    file->error = *bytes ? "" : "Can't read " + path + (why->empty() ? "" : ": " + *why);
     file->bytes = std::move(*bytes).value_or("");
 }
 
