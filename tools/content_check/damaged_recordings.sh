@@ -39,5 +39,5 @@ done
 
 rm "$copy/recordings.tsv"
 said=$("$check" "$copy") && { echo "the content check passed without recordings.tsv"; exit 1; }
-wanted="$copy/recordings.tsv: can't be read"
+wanted="can't read $copy/recordings.tsv: "
 echo "$said" | grep -qF "$wanted" || { echo "not reported: $wanted"; echo "$said"; exit 1; }

@@ -31,6 +31,7 @@ rm "$work/install/data/index.tsv"
 awk -F '\t' -v OFS='\t' '$1 == "scene" && $2 == "HomePage" { home = $0 } { lines[NR] = $0; keys[NR] = $1 "\t" $2 }
     END { for (i = 1; i <= NR; i++) if (keys[i] == "scene\tLevel1") { $0 = home; $2 = "Level1"; print } else print lines[i] }' \
     "$data/index.tsv" >"$work/install/data/index.tsv"
+python3 "$(dirname "$0")/../content_check/reseal.py" "$work/install/data"
 
 # Two stuck runs side by side, each with a half-second monkey, which is a time that is not refused.
 mkdir "$work/tmp"
