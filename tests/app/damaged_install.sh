@@ -190,7 +190,7 @@ row 'sealed:edit:/^  "22":/d' \
 row delete      scripts/level1/start.csv          'robot --level 1' \
                                                           back     "can't read .*/scripts/level1/start.csv" scripts/level1/start.csv
 row "sealed:text:icon,voice,caption,speaker,gesture,face"   scripts/level1/start.csv          'robot --level 1' \
-                                                          back     'Script level1/start: it has a header and no rows' scripts/level1/start.csv
+                                                          back     'Can.t load text "level1/start": the script has no rows after its header' scripts/level1/start.csv
 row 'sealed:edit:/^text\tlevel1\/start\t/d' \
                 index.tsv                         'robot --level 1' \
                                                           back     'The scene "Level1" is refused: scenes/Level1.yaml:[0-9]+: unknown text "level1/start"' \
