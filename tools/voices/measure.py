@@ -9,8 +9,8 @@ recogniser from the model hub; --unshifted needs what tools/voices needs too.
 """
 
 import argparse
+import difflib
 import fcntl
-import functools
 import hashlib
 import json
 import re
@@ -18,15 +18,15 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import types
 from collections import defaultdict
 from pathlib import Path
 
 import numpy
 
 PROJECT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(PROJECT / "tools/bake"))
+sys.path[:0] = [str(PROJECT / "tools/voices"), str(PROJECT / "tools/bake")]
 
+import recorder  # noqa: E402
 import voices  # noqa: E402
 from audio import Clip  # noqa: E402
 from oven import Oven, default_cache  # noqa: E402
@@ -36,30 +36,28 @@ HEARD_RATE = 16000
 BATCH = 8
 HEARD = default_cache() / "heard.json"
 # Names that no recogniser can be expected to spell; a mishearing of one is no error.
-# A longer quiet inside a line sounds like a line that has stopped.
-LONGEST_PAUSE = 0.6
 NAMES = {"sereth", "tamsek", "dovran", "kellam", "corallune"}
+# A quiet inside a line longer than this, in seconds, sounds like a line that has stopped. The recorder shortens
+# each to its own LONGEST_PAUSE, under this.
+STOPPING_PAUSE = 0.6
+# The children's voices, and the lowest tenth of pitch that each line of theirs keeps: under it, the line dips
+# into a grown voice's range, as a creaky end of a sentence does.
+CHILDREN = ("sereth", "tamsek", "dovran")
+LOWEST_CHILD_PITCH = 150
 
 
 def samples(path, rate=HEARD_RATE):
-    raw = subprocess.run(["sox", "-V1", path, "-t", "f32", "-r", str(rate), "-c", "1", "-"], capture_output=True,
+    """A file's first channel as floats, at `rate`, or at its own rate when that is None."""
+    rate = ["-r", str(rate)] if rate else []
+    raw = subprocess.run(["sox", "-V1", path, "-t", "f32", *rate, "-c", "1", "-"], capture_output=True,
                          check=True).stdout
     return numpy.frombuffer(raw, numpy.float32)
 
 
-def median_pitch(wave, rate=HEARD_RATE, lowest=60, highest=500):
-    """The median of the fundamental frequency over the voiced and loud frames, by autocorrelation."""
-    frame, hop = int(0.04 * rate), int(0.01 * rate)
-    window = numpy.hanning(frame)
-    loud = numpy.sqrt(numpy.mean(wave ** 2))
-    found = []
-    for start in range(0, len(wave) - frame, hop):
-        part = wave[start:start + frame] * window
-        if numpy.sqrt(numpy.mean(part ** 2)) < 0.3 * loud:
-            continue
-        if lag := _period(part, rate, lowest, highest):
-            found.append(rate / lag)
-    return statistics.median(found) if found else 0
+def pitches(wave, rate=HEARD_RATE):
+    """The pitch of each voiced step of 10 ms, as the recorder finds it to shift it."""
+    found = recorder.pitch_track(wave, rate)[1]
+    return found[found > 0]
 
 
 def _period(part, rate, lowest=60, highest=500):
@@ -102,7 +100,7 @@ def residual_kurtosis(wave, rate=HEARD_RATE):
 
 def longest_pause(wave, rate=HEARD_RATE):
     """The longest quiet between the first sound and the last, in seconds: 40 dB under the loudest 10 ms."""
-    quiet, step = _recorder().quiet_steps(wave, rate)
+    quiet, step = recorder.quiet_steps(wave, rate)
     sounding = numpy.flatnonzero(~quiet)
     if len(sounding) < 2:
         return 0
@@ -145,9 +143,9 @@ def self_alike(found):
     return float(numpy.median(pairs[numpy.triu_indices(len(found), 1)])) if len(found) > 1 else 1
 
 
-def errors(said, heard):
+def errors(said, heard, dropped_name=0):
     """Word errors of `heard` against `said`, and the number of words that count. A name may be heard as any one to
-    three words, or as none, at no cost."""
+    three words at no cost, and as none at the cost of `dropped_name`."""
     count = sum(word not in NAMES for word in said)
     # distance[i][j]: the errors of said[:i] against heard[:j].
     distance = [[0] * (len(heard) + 1) for _ in range(len(said) + 1)]
@@ -156,7 +154,7 @@ def errors(said, heard):
     for i, word in enumerate(said, 1):
         for j in range(len(heard) + 1):
             if word in NAMES:
-                distance[i][j] = min(distance[i - 1][k] for k in range(max(j - 3, 0), j + 1))
+                distance[i][j] = min(distance[i - 1][k] + (k == j) * dropped_name for k in range(max(j - 3, 0), j + 1))
                 continue
             best = distance[i - 1][j] + 1
             if j:
@@ -212,20 +210,11 @@ def measure(ear, line, path, heard):
     wrong, count = errors(said, ear.words(names_as_words(heard)))
     clip = Clip.read(path)
     wave = samples(path)
-    return {"wrong": wrong, "count": count, "heard": heard, "pitch": median_pitch(wave),
-            "pace": len(said) / clip.seconds, "loudness": clip.loudness()[0], "peak": clip.peak,
+    found = pitches(wave)
+    return {"wrong": wrong, "count": count, "heard": heard, "pitch": float(numpy.median(found)) if len(found) else 0,
+            "low": float(numpy.percentile(found, 10)) if len(found) else 0, "pace": len(said) / clip.seconds,
+            "loudness": clip.loudness()[0], "peak": clip.peak, "true peak": recorder.true_peak(samples(path, None)),
             "seconds": clip.seconds, "pause": longest_pause(wave), "pulses": residual_kurtosis(wave)}
-
-
-@functools.cache
-def _recorder():
-    """The recording tool, for its way of speaking a line and of finding its quiet. Loaded once, so that the voices
-    it loads stay loaded."""
-    path = PROJECT / "tools/voices/__main__.py"
-    module = types.ModuleType("recorder")
-    module.__file__ = str(path)
-    exec(compile(path.read_text("utf-8"), path, "exec"), module.__dict__)
-    return module
 
 
 def unshifted(oven, line, model):
@@ -236,8 +225,24 @@ def unshifted(oven, line, model):
     if not path.exists():
         path.parent.mkdir(parents=True, exist_ok=True)
         with tempfile.TemporaryDirectory() as scratch:
-            _recorder().speak(line, words, voices.Recipe(model), None, Path(scratch)).write(path, 3)
+            recorder.speak(line, words, voices.Recipe(model), None, Path(scratch)).write(path, 3)
     return path
+
+
+def faults(ear, line, path, heard):
+    """What counts against a take of a line, worst first, for choosing among takes: its word errors, the names it
+    drops, whether it breaks the children's lowest pitch or the true peak, and how unlike its names the nearest
+    words heard are spelled."""
+    said = ear.words(names_as_words(line.words))
+    heard = ear.words(names_as_words(heard))
+    wrong, _ = errors(said, heard)
+    figures = measure(ear, line, path, " ".join(heard))
+    pieces = heard + ["".join(pair) for pair in zip(heard, heard[1:])]
+    unlike = sum(1 - max((difflib.SequenceMatcher(None, name, piece).ratio() for piece in pieces), default=0)
+                 for name in said if name in NAMES)
+    return (wrong, errors(said, heard, dropped_name=1)[0] - wrong,
+            line.speaker in CHILDREN and figures["low"] < LOWEST_CHILD_PITCH,
+            figures["true peak"] > recorder.TRUE_PEAK_LIMIT, round(unlike, 2))
 
 
 def _model_of(path):
@@ -245,11 +250,13 @@ def _model_of(path):
     return record and record.get("recipe", "").split(" ")[0]
 
 
-def _summary(figures, embeddings, base):
+def _summary(speaker, figures, embeddings, base):
     rate = 100 * sum(f["wrong"] for f in figures) / max(sum(f["count"] for f in figures), 1)
-    row = (f"{rate:7.1f} %{statistics.median(f['pitch'] for f in figures):7.0f}"
+    low = f"{min(f['low'] for f in figures):5.0f}" if speaker in CHILDREN else " " * 5
+    row = (f"{rate:7.1f} %{statistics.median(f['pitch'] for f in figures):7.0f}{low}"
            f"{statistics.median(f['pace'] for f in figures):7.2f}{statistics.median(f['loudness'] for f in figures):7.1f}"
-           f"{max(f['peak'] for f in figures):6.1f}{max(f['pause'] for f in figures):6.2f}"
+           f"{max(f['peak'] for f in figures):6.1f}{max(f['true peak'] for f in figures):6.1f}"
+           f"{max(f['pause'] for f in figures):6.2f}"
            f"{statistics.median(f['pulses'] for f in figures):7.2f}")
     row += f"{base:7.2f}{100 * (statistics.median(f['pulses'] for f in figures) / base - 1):+6.0f} %" if base else " " * 15
     return row + f"{self_alike(embeddings):7.2f}" if embeddings else row
@@ -294,21 +301,22 @@ def main():
                     models[line.speaker].append(residual_kurtosis(samples(unshifted(oven, line, _model_of(path)))))
             bases[kind] = {speaker: statistics.median(found) for speaker, found in models.items()}
 
-    heading = (f"{'speaker':12}{'lines':>6}{'words':>6}{'WER':>9}{'pitch':>7}{'words':>7}{'LUFS':>7}{'peak':>6}"
-               f"{'pause':>6}{'pulses':>7}{'base':>7}{'change':>8}{'self':>7}")
+    heading = (f"{'speaker':12}{'lines':>6}{'words':>6}{'WER':>9}{'pitch':>7}{'low':>5}{'words':>7}{'LUFS':>7}"
+               f"{'peak':>6}{'dBTP':>6}{'pause':>6}{'pulses':>7}{'base':>7}{'change':>8}{'self':>7}")
     for kind, measured in results.items():
         by_speaker = defaultdict(list)
         for line, figures in measured:
             by_speaker[line.speaker].append(figures)
-        print(f"\n{kind}: word errors, median pitch (Hz), words a second, median LUFS, highest peak, longest pause "
-              f"(s), median residual kurtosis, of the unshifted voice, and how alike a speaker's lines are")
+        print(f"\n{kind}: word errors, median pitch (Hz), a child's lowest tenth of pitch in its lowest line, words a "
+              f"second, median LUFS, highest peak and true peak, longest pause (s), median residual kurtosis, of the "
+              f"unshifted voice, and how alike a speaker's lines are")
         print(heading)
         for speaker in voices.VOICES:
             figures = by_speaker[speaker]
             if figures:
                 base = bases.get(kind, {}).get(speaker)
                 print(f"{speaker:12}{len(figures):6}{sum(f['count'] for f in figures):6}"
-                      f"{_summary(figures, embeddings[kind][speaker], base)}")
+                      f"{_summary(speaker, figures, embeddings[kind][speaker], base)}")
         pairs = alike(embeddings[kind])
         speakers = [speaker for speaker in voices.VOICES if speaker in embeddings[kind]]
         print(f"{kind}: how alike the speakers sound (cosine of their mean embeddings)")
@@ -330,9 +338,17 @@ def main():
         print(f"The {kind} lines without a caption that were misheard: {len(instructions)}")
         for line, figures in instructions:
             print(f"  {line.key}: {line.words!r} heard as {figures['heard']!r}")
-        paused = [(line, figures["pause"]) for line, figures in measured if figures["pause"] > LONGEST_PAUSE]
-        print(f"The {kind} lines with a pause over {LONGEST_PAUSE} s: " +
+        paused = [(line, figures["pause"]) for line, figures in measured if figures["pause"] > STOPPING_PAUSE]
+        print(f"The {kind} lines with a pause over {STOPPING_PAUSE} s: " +
               (", ".join(f"{line.key} {pause:.2f} s" for line, pause in paused) or "none"))
+        low = [(line, figures["low"]) for line, figures in measured
+               if line.speaker in CHILDREN and figures["low"] < LOWEST_CHILD_PITCH]
+        print(f"The {kind} lines of a child with a lowest tenth of pitch under {LOWEST_CHILD_PITCH} Hz: " +
+              (", ".join(f"{line.key} {pitch:.0f} Hz" for line, pitch in low) or "none"))
+        peaked = [(line, figures["true peak"]) for line, figures in measured
+                  if figures["true peak"] > recorder.TRUE_PEAK_LIMIT]
+        print(f"The {kind} lines with a true peak over {recorder.TRUE_PEAK_LIMIT} dBTP: " +
+              (", ".join(f"{line.key} {peak:.2f} dBTP" for line, peak in peaked) or "none"))
 
     recorded = [path for path in sources["recorded"] if path.exists()]
     size = sum(path.stat().st_size + path.with_suffix(".txt").stat().st_size for path in recorded
