@@ -40,9 +40,9 @@ NAMES = {"sereth", "tamsek", "dovran", "kellam", "corallune"}
 # A quiet inside a line longer than this, in seconds, sounds like a line that has stopped. The recorder shortens
 # each to its own LONGEST_PAUSE, under this.
 STOPPING_PAUSE = 0.6
-# The children's voices, and the lowest tenth of pitch that each line of theirs keeps: under it, the line dips
-# into a grown voice's range, as a creaky end of a sentence does.
-CHILDREN = ("sereth", "tamsek", "dovran")
+# The lowest tenth of pitch that each line of a child keeps: under it, the line dips into a grown voice's range, as a
+# creaky end of a sentence does.
+CHILDREN = recorder.CHILDREN
 LOWEST_CHILD_PITCH = 150
 
 

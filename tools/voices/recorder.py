@@ -31,6 +31,12 @@ LOWEST_PITCH, HIGHEST_PITCH = 60, 600
 # voice keeps and which sounds like another, older speaker: the voiced end of a phrase under this share of the line's
 # median pitch.
 CREAK = 0.45
+# The children's voices, and the median pitch under which a line of theirs sounds like an older speaker's, in Hz. A
+# line that its voice says too low is raised only to a little over that, as a shift further than the recipe's
+# blurs its glottal pulses.
+CHILDREN = ("sereth", "tamsek", "dovran")
+LOWEST_CHILD_MEDIAN = 220
+CHILD_MEDIAN_MARGIN = 1.05
 
 
 def lines_of(content):
@@ -102,20 +108,28 @@ def usual_pitch(recipe, folder):
         return _median_pitch(parselmouth.Sound(str(spoken)))
 
 
-def shifted(recipe, path, folder):
+def lowest_median(speaker, recipe, folder):
+    """The least median pitch that a shifted line of the speaker may have, in Hz: a child's, a little over a child's
+    floor, and a grown speaker's, the voice's usual pitch shifted as the recipe says."""
+    if speaker in CHILDREN:
+        return LOWEST_CHILD_MEDIAN * CHILD_MEDIAN_MARGIN
+    return usual_pitch(recipe, folder) * 2 ** (recipe.pitch / 12)
+
+
+def shifted(recipe, path, floor):
     """The voice raised or lowered by pitch-synchronous overlap-add, which moves whole glottal pulses and so keeps
     their shape: the pitch by `pitch` semitones, its swings widened by `swing`, and the formants by `formants`. A
-    line that the voice happens to say lower than it usually speaks is shifted from its usual pitch instead, so that
-    no line of a speaker sinks under the speaker's own range."""
+    line that would come out with a median pitch under `floor` Hz is shifted to that median instead, and no further,
+    so that no line of a speaker sinks under the speaker's own range."""
     import parselmouth
     from parselmouth.praat import call
 
     sound = parselmouth.Sound(str(path))
     if not (recipe.pitch or recipe.formants or recipe.swing != 1):
         return sound
-    median = max(_median_pitch(sound), usual_pitch(recipe, folder))
-    return call(sound, "Change gender", LOWEST_PITCH, HIGHEST_PITCH, 2 ** (recipe.formants / 12),
-                median * 2 ** (recipe.pitch / 12), recipe.swing, 1)
+    median = max(_median_pitch(sound) * 2 ** (recipe.pitch / 12), floor)
+    return call(sound, "Change gender", LOWEST_PITCH, HIGHEST_PITCH, 2 ** (recipe.formants / 12), median,
+                recipe.swing, 1)
 
 
 def quiet_steps(samples, rate):
@@ -209,7 +223,7 @@ def speak(line, words, recipe, folder, scratch):
     spoken = scratch / "spoken.wav"
     with wave.open(str(spoken), "wb") as file:
         _model(recipe.model, folder).synthesize_wav(words, file, SynthesisConfig(length_scale=recipe.length))
-    sound = shifted(recipe, spoken, folder)
+    sound = shifted(recipe, spoken, lowest_median(line.speaker, recipe, folder))
     paced = scratch / "paced.wav"
     rate = int(sound.sampling_frequency)
     samples = without_long_pauses(without_creaky_ends(sound.values[0], rate), rate)
