@@ -204,6 +204,13 @@ row byte:200           templates/GlassGamePopup.yaml     'robot --level 4' \
 row half               templates/photo/Logo.yaml         'robot --level 3 --monkey 300' \
                                                           back     "Can.t load template \"photo/Logo\": can't read .*: it has been cut short" \
                                                                    templates/photo/Logo.yaml
+# A rig's included file, damaged, is named rather than the rig that includes it.
+row byte:100           rigs/gestures.yaml                robot   refuses  "2 lines: Can.t load rig \"sereth\": can't read .*/rigs/gestures.yaml: it has been changed" \
+                                                                   rigs/gestures.yaml
+# A pattern of the box whose picture can't be had is offered no more, and the child picks another.
+row byte:300           streaming/Level4/BoxDecorate/Decorate/decorate_2.png \
+                                                  'robot --level 4' \
+                                                          plays    "Can.t read .*/decorate_2.png: it has been changed"
 # Every level begins and ends at the map, so there is no page to go back to from it.
 row sealed:half        scenes/MapPage.yaml               robot   refuses  'The scene "MapPage" is refused: scenes/MapPage.yaml:[0-9]+: ' scenes/MapPage.yaml
 row sealed:junk        templates/MainCamera.yaml         game    refuses  '2 lines: Can.t load template "MainCamera": templates/MainCamera.yaml:1: ' \

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <typeindex>
 
@@ -24,6 +23,12 @@ constexpr std::size_t FIXED_COLUMNS = 5;
 
 std::string Id(std::string_view kind, std::string_view key) {
     return std::string(kind) + '\t' + Lowercase(key);
+}
+
+/// The path inside the content folder.
+std::string NameInContent(const std::string& path) {
+    const std::string folder = Files::ContentFolder() + "/";
+    return path.starts_with(folder) ? path.substr(folder.size()) : path;
 }
 
 std::optional<std::uint32_t> ParseCrc(std::string_view text) {
@@ -92,8 +97,8 @@ struct Store : Tracked {
     std::map<std::string, std::shared_ptr<const SealedFile>> files;
     std::string damage;
     std::map<std::pair<const ResourceEntry*, std::type_index>, Asset<void>> loaded;
-    /// Those that could not be loaded, which are not tried, nor reported, again.
-    std::set<std::pair<const ResourceEntry*, std::type_index>> failed;
+    /// Those that could not be loaded, which are not tried, nor logged, again; with the file to blame.
+    std::map<std::pair<const ResourceEntry*, std::type_index>, std::string> failed;
 };
 
 }  // namespace
@@ -119,8 +124,7 @@ float ResourceEntry::Number(std::size_t extra) const {
 }
 
 std::string ResourceEntry::FileName() const {
-    const std::string folder = Files::ContentFolder() + "/";
-    return path.starts_with(folder) ? path.substr(folder.size()) : path;
+    return NameInContent(path);
 }
 
 std::string Resources::FileOf(std::string_view kind, std::string_view key) {
@@ -159,7 +163,7 @@ void Resources::Add(ResourceEntry entry) {
     ResourceEntry& place = store.entries[Id(entry.kind, entry.key)];
     place = std::move(entry);
     std::erase_if(store.loaded, [&](const auto& asset) { return asset.first.first == &place; });
-    std::erase_if(store.failed, [&](const auto& failure) { return failure.first == &place; });
+    std::erase_if(store.failed, [&](const auto& failure) { return failure.first.first == &place; });
 }
 
 void Resources::AddText(std::string kind, std::string key, std::string text) {
@@ -169,26 +173,29 @@ void Resources::AddText(std::string kind, std::string key, std::string text) {
 Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load,
                              bool needed) {
     // Each time, since the page that asks again may be another one.
-    const auto refuse = [&] {
-        if (needed) Application::Current().RefusePage(FileOf(kind, key));
+    const auto refuse = [&](std::string file) {
+        if (needed) Application::Current().RefusePage(std::move(file));
         return nullptr;
     };
     const ResourceEntry* entry = Find(kind, key);
     if (!entry) {
         if (needed) Log::Error("There is no {} \"{}\"", kind, key);
-        return refuse();
+        return refuse(std::string(INDEX));
     }
     Store& store = World::Get<Store>();
     if (const auto found = store.loaded.find({entry, type}); found != store.loaded.end()) return found->second;
-    if (store.failed.contains({entry, type})) return refuse();
+    if (const auto found = store.failed.find({entry, type}); found != store.failed.end()) return refuse(found->second);
     try {
         Asset<void> asset = load(*entry);
         if (asset) store.loaded[{entry, type}] = asset;
         return asset;
     } catch (const std::exception& error) {
         Log::Error("Can't load {} \"{}\": {}", kind, key, error.what());
-        store.failed.insert({entry, type});
-        return refuse();
+        // A damaged file that the asset's own includes is the one to blame.
+        const auto* damaged = dynamic_cast<const DamagedFileError*>(&error);
+        std::string file = damaged ? NameInContent(damaged->path) : entry->FileName();
+        store.failed[{entry, type}] = file;
+        return refuse(std::move(file));
     }
 }
 

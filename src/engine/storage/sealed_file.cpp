@@ -31,7 +31,7 @@ std::string SealedFile::Mismatch(std::string_view bytes) const {
 }
 
 void SealedFile::Refuse(const std::string& why) const {
-    throw std::runtime_error(fmt::format("can't read {}: {}", m_path, why));
+    throw DamagedFileError(fmt::format("can't read {}: {}", m_path, why), m_path);
 }
 
 std::optional<std::string> SealedFile::Read(std::string* why) const {

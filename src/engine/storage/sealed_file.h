@@ -4,12 +4,22 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/storage/files.h"
 
 namespace corallune {
+
+/// Thrown when a shipped file is not as sealed; it names the file, which may be another than the asset being loaded,
+/// such as a file that the asset's own includes.
+struct DamagedFileError : std::runtime_error {
+    DamagedFileError(const std::string& what, std::string path) : runtime_error(what), path(std::move(path)) {}
+
+    /// The file's whole path.
+    std::string path;
+};
 
 /// A shipped file as the bake left it: its size and CRC-32, which the index gives. Every read of the file goes through
 /// here, so that a file that has changed since is refused before anything parses it. Safe on any thread.
