@@ -151,8 +151,13 @@ void Popup::ChangePenColor(SceneObject& go) {
 }
 
 void Popup::ChangePattern(SceneObject& go) {
-    const auto arrived = [this](const Asset<Sprite>& picture) {
-        if (picture) pattern->sprite = picture;
+    // A pattern whose picture can't be had is offered no more, so that no button is left that does nothing.
+    const auto arrived = [this, button = Ref<SceneObject>(&go)](const Asset<Sprite>& picture) {
+        if (picture) {
+            pattern->sprite = picture;
+        } else if (button) {
+            button->SetActive(false);
+        }
     };
     Run(LoadPicture("Decorate/decorate_", go, {this, arrived}));
 }

@@ -56,7 +56,10 @@ void Decorate(Robot& robot, const Ref<Level4::BoxDecoratePopup>& popup) {
         robot.Tap("PatternTab");
     } else if (!popup->pattern->sprite) {
         robot.Note("patterns");
-        if (!robot.Tap("Pattern_2")) robot.Tap("PatternTab");
+        // The second, or any other that is offered.
+        bool tapped = robot.Tap("Pattern_2");
+        for (int number = 1; !tapped && number <= 12; ++number) tapped = robot.Tap("Pattern_" + std::to_string(number));
+        if (!tapped) robot.Tap("PatternTab");
     } else if (stickers < 3) {
         if (!robot.Tap("Sticker_" + std::to_string(stickers + 2))) {
             robot.Tap("StickerTab");
