@@ -1,7 +1,8 @@
 # Shared by ./play and ./test, which source it from the project's top folder.
 
-# Where the set-up keeps the whole output of what it installs, and of the build when no terminal shows it.
-SET_UP_LOG=build/set-up.log BUILD_LOG=build/build.log
+# Where the set-up keeps the whole output of what it installs; the build's, when no terminal shows it, is in the build
+# folder's build.log.
+SET_UP_LOG=build/set-up.log
 # Left while the login service that Debian's fluidsynth package turns on is still to be switched off, so that a run
 # that failed to do it tries again next time.
 SERVICE_PENDING=build/fluidsynth-service.pending
@@ -88,14 +89,13 @@ show_log_and_fail() {
 # Builds targets of a configured folder. On a terminal ninja keeps its progress on one line; elsewhere the whole
 # output goes to the log, and only a failure's last lines are shown.
 build() {
-    local folder=$1
+    local folder=$1 log=$1/build.log
     shift
     if [[ -t 1 ]]; then
         cmake --build "$folder" "$@"
     else
-        echo "Building (the whole output: $BUILD_LOG)"
-        mkdir -p "$(dirname "$BUILD_LOG")"
-        cmake --build "$folder" "$@" >"$BUILD_LOG" 2>&1 || show_log_and_fail "$BUILD_LOG" "The build failed"
+        echo "Building (the whole output: $log)"
+        cmake --build "$folder" "$@" >"$log" 2>&1 || show_log_and_fail "$log" "The build failed"
     fi
 }
 
