@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <zlib.h>
 
 #include <charconv>
 #include <vector>
@@ -49,11 +48,10 @@ std::size_t DecodedSamples(const std::string& path) {
 std::string Mismatch(const std::string& path, std::string_view samples, std::string_view crc) {
     // A copy that is not as the index says has been reported as a damaged sound.
     const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
-    if (sealed && !sealed->Verdict().empty()) return "";
-    const std::optional<std::string> bytes = Files::Read(path);
-    if (!bytes) return "it can't be read";
-    const uLong found =
-        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size()));
+    std::string why;
+    const std::optional<std::string> bytes = sealed ? sealed->Read(&why) : Files::Read(path);
+    if (!bytes) return sealed ? "" : "it can't be read";
+    const std::uint32_t found = SealedFile::Crc(*bytes);
     if (fmt::format("{:08x}", found) == crc) return "";
     std::size_t listed = 0;
     std::from_chars(samples.data(), samples.data() + samples.size(), listed);
