@@ -45,7 +45,6 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
                                                                                   std::string_view script) {
     const std::vector<CSV::Row> rows = CSV::Decode(csvString, script);
     if (rows.empty()) Log::Error("Script {}: row 1 is missing: a script starts with a header", script);
-    if (rows.size() == 1) Log::Error("Script {}: it has a header and no rows", script);
 
     std::vector<TimeLineData> datas;
     for (std::size_t i = 1; i < rows.size(); ++i) {
