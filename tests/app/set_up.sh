@@ -83,7 +83,7 @@ rows() {
     [[ ! -L $work/wants/fluidsynth.service ]] || fail "systemctl did not switch it off"
 }
 
-as=() who=$(id -un 2>/dev/null || id -u)
+as=() who="uid $EUID"
 rows
 if ((EUID == 0)); then
     # A user who is not root, with no entry in the user database: it needs no home folder.
