@@ -29,7 +29,9 @@ install_missing() {
     ((${#missing[@]})) || [[ -e $SERVICE_PENDING ]] || return 0
 
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
+        # Asked before anything is said or run: sudo -v asks for the password at most once, and keeps it for the
+        # calls that follow. A user whom sudo refuses is told once what to do as root.
+        if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v; }; then
             if ((${#missing[@]})); then
                 echo "Please install these packages as root, then try again: apt-get install ${missing[*]}" >&2
                 exit 1
