@@ -2,6 +2,7 @@
 
 import itertools
 import math
+import os
 import random
 import re
 import subprocess
@@ -35,13 +36,13 @@ class BakeTest(unittest.TestCase):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.root / "data"
 
-    def bake(self, files, succeeds=True):
+    def bake(self, files, succeeds=True, env=None):
         for name, text in files.items():
             path = self.root / "content" / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
         result = subprocess.run([sys.executable, TOOL, "build", "--content", self.root / "content", "--out", self.data,
-                                 "--cache", self.root / "cache"], capture_output=True, text=True)
+                                 "--cache", self.root / "cache"], capture_output=True, text=True, env=env)
         self.assertEqual(result.returncode == 0, succeeds, result.stderr)
         rows = [line.split("\t") for line in (self.data / "index.tsv").read_text().splitlines()]
         self.seals = {file: (int(size), int(crc, 16)) for _, _, file, size, crc, *_ in rows[:-1]}
@@ -220,6 +221,19 @@ class BakeTest(unittest.TestCase):
         self.assertAlmostEqual(music.seconds, 4, places=3)
         self.assertLess(music.seam, 2)
         self.assertAlmostEqual(float(self.index["sound", "Vo/2"][1]), 0.25, places=3)
+
+    def test_a_bake_leaves_nothing_in_the_home_folder_but_its_cache_nor_in_the_temporary_folder(self):
+        home, scratch = self.root / "home", self.root / "tmp"
+        home.mkdir()
+        scratch.mkdir()
+        # Only HOME and TMPDIR say where a program may leave its files.
+        moved = ("XDG_", "PULSE_", "SDL_")
+        env = {name: value for name, value in os.environ.items() if not name.startswith(moved)}
+        self.bake({"scripts/s.csv": SCRIPT + '0,Vo/1,"Hello, tide.",sereth', "sound/Music/m.abc": TUNE + "CEG|c3|\n",
+                   "sound/ding.sfx": "UI/ding\n  play 9 0.5 c e g"}, env=env | {"HOME": str(home), "TMPDIR": str(scratch)})
+        self.assertIn(("sound", "Music/m"), self.index)
+        left = [path for path in home.rglob("*") if path.relative_to(home).parts[0] != ".cache"]
+        self.assertEqual([path.relative_to(self.root) for path in left + list(scratch.iterdir())], [])
 
     def test_loudness_agrees_with_the_reference_tone(self):
         tone = Clip.make(None, "-n", ["synth", 5, "sine", 1000, "gain", -23], 48000, 2)

@@ -1,5 +1,6 @@
 """Plays ABC notation with the sound font."""
 
+import os
 import re
 import struct
 
@@ -7,6 +8,9 @@ from audio import Clip
 from problems import BakeError, run
 
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
+# The synthesiser starts SDL's audio as it starts, even when it only writes a file, and the sound server client that
+# SDL loads leaves a folder in ~/.config/pulse and another in /tmp. SDL's dummy driver loads none.
+NO_AUDIO_DEVICE = {"SDL_AUDIODRIVER": "dummy"}
 
 
 def perform(lines, scratch, channels):
@@ -20,7 +24,8 @@ def perform(lines, scratch, channels):
     if not midi.exists():
         raise BakeError(place, "no tune here; one starts with X:1")
     run(place, "fluidsynth", "-niq", "-g", 0.3, "-r", 44100, "-O", "float", "-C", 0,
-        "-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.55", "-F", wave, SOUND_FONT, midi)
+        "-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.55", "-F", wave, SOUND_FONT, midi,
+        env=os.environ | NO_AUDIO_DEVICE)
     return Clip.make(place, wave, ["highpass", 30], channels=channels), _written_seconds(midi.read_bytes())
 
 

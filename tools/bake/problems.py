@@ -18,10 +18,10 @@ class BakeError(Exception):
         super().__init__(f"{place}: error: {message}")
 
 
-def run(place, *command, feed=b""):
-    """Runs a program and returns its standard output. A failure is blamed on `place`."""
+def run(place, *command, feed=b"", env=None):
+    """Runs a program, in `env` if given, and returns its standard output. A failure is blamed on `place`."""
     try:
-        result = subprocess.run([str(word) for word in command], input=feed, capture_output=True)
+        result = subprocess.run([str(word) for word in command], input=feed, capture_output=True, env=env)
     except FileNotFoundError:
         raise BakeError(place, f"{command[0]} is not installed; see packages.txt") from None
     if result.returncode != 0:
