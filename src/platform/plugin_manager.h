@@ -32,7 +32,9 @@ public:
     Event<AdType> OnAdsLoadedHandler, OnAdsFailedHandler, OnAdsShowHandler, OnAdsRemoveHandler;
     /// The kind of reward, its amount, and whether the ad was watched to its end.
     Event<const std::string&, int, bool> OnAdsRewardHandler;
-    Event<> OnImageSaveSuccessed, OnImageSaveFailed, OnShareDidSuccessed, OnShareDidFailed;
+    Event<> OnImageSaveSuccessed, OnShareDidSuccessed, OnShareDidFailed;
+    /// With why, in the words of `ShareControllerScript`.
+    Event<const std::string&> OnImageSaveFailed;
     /// Gets every permission answer until it is replaced.
     Callback<bool> OnPermissionAction;
 
@@ -78,11 +80,11 @@ private:
     template <class Script>
     Script& Introduced(std::optional<Script>& slot, void (Script::*handOverName)(const std::string&));
 
-    // The host's messages, whose text is of no use here.
+    // The host's messages, whose text is of no use here but for a failed save's.
     void OnShareSuccessed() { OnShareDidSuccessed(); }
     void OnShareFailed() { OnShareDidFailed(); }
     void OnSaveImageSuccessed() { OnImageSaveSuccessed(); }
-    void OnSaveImageFailed() { OnImageSaveFailed(); }
+    void OnSaveImageFailed(const std::string& why) { OnImageSaveFailed(why); }
     void onPermissionGranted() { AnswerPermission(true); }
     void onPermissionDenied() { AnswerPermission(false); }
     void OnNewsShown() { m_newsblastIsShow = true; }

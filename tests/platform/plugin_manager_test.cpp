@@ -133,7 +133,7 @@ TEST_F(PluginManagerTest, AnEmptyServiceFieldIsAskedForAgainAndAFoundOneIsKept) 
 
 TEST_F(PluginManagerTest, OffAPhoneEverythingIsEmptyAndQuiet) {
     PluginManager& facade = PluginManager::Instance();
-    facade.OnImageSaveFailed.Add(&world, [] { ADD_FAILURE(); });
+    facade.OnImageSaveFailed.Add(&world, [](const std::string&) { ADD_FAILURE(); });
     EXPECT_FALSE(facade.adsPlugin().ShowAd(AdTypeBannerAds));
     EXPECT_FALSE(AdsManager::Instance().ShowInterstitialWithLoading());
     EXPECT_EQ(facade.adsPlugin().GetAdId(AdTypeBannerAds), "");

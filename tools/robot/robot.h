@@ -41,6 +41,10 @@ public:
     /// Marks a line or step. The first time in a visit to a scene, that counts as getting on and is worth a picture,
     /// and the answer is true.
     bool Note(const std::string& what);
+    /// Whether it has done this once in the run, for what leaves no trace in the game: a save to the album that failed
+    /// looks like none at all. `Did` marks it done.
+    bool HasDone(const std::string& what) const { return m_done.contains(what); }
+    void Did(const std::string& what) { m_done.insert(what); }
     /// The stop that it has to play next.
     int WantedStop() const;
     bool PlaysWholeGame() const { return m_options.level == 0; }
@@ -69,7 +73,7 @@ private:
     Monkey m_monkey;
     std::optional<Timing> m_timing;
 
-    std::set<std::string> m_notes;
+    std::set<std::string> m_notes, m_done;
     std::set<int> m_completed;
     /// The level that is on the screen, and the count of completed levels when it came.
     int m_level = 0, m_countAtEntry = 0;

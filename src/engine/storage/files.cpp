@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,32 @@ std::unique_ptr<SDL_RWops, CloseFile> Open(const std::string& path) {
 
 constexpr std::string_view DRAFT = ".new-";
 
+/// The names of the drafts that this program is writing now, on any thread.
+class DraftsInFlight {
+public:
+    void Add(const std::string& draft) {
+        const std::lock_guard lock(m_mutex);
+        m_drafts.insert(draft);
+    }
+    void Remove(const std::string& draft) {
+        const std::lock_guard lock(m_mutex);
+        m_drafts.erase(std::filesystem::path(draft).filename());
+    }
+    bool Holds(const std::string& draft) {
+        const std::lock_guard lock(m_mutex);
+        return m_drafts.contains(draft);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string> m_drafts;
+};
+
+DraftsInFlight& InFlight() {
+    static DraftsInFlight drafts;
+    return drafts;
+}
+
 /// A new file of its own beside `path`, opened to write, or -1 with `errno` set. It is never a file that stood there
 /// before, nor one that a link at its name leads to.
 int MakeDraft(const std::string& path, std::string& draft) {
@@ -39,9 +69,55 @@ int MakeDraft(const std::string& path, std::string& draft) {
     for (int tries = 0; tries < 100; ++tries) {
         draft = fmt::format("{}{}{}-{}", path, DRAFT, getpid(), made++);
         const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0) InFlight().Add(std::filesystem::path(draft).filename());
         if (file >= 0 || errno != EEXIST) return file;
     }
     return -1;
+}
+
+/// The process that writes a draft of this name, or nothing when the name is no draft's.
+std::optional<pid_t> DraftsWriter(std::string_view name) {
+    const std::size_t at = name.rfind(DRAFT);
+    if (at == name.npos || at == 0) return {};
+    const std::string_view rest = name.substr(at + DRAFT.size());
+    const std::size_t dash = rest.find('-');
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && digits.size() < 10 &&
+               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == rest.npos || !isNumber(rest.substr(0, dash)) || !isNumber(rest.substr(dash + 1))) return {};
+    return static_cast<pid_t>(std::stoi(std::string(rest.substr(0, dash))));
+}
+
+/// Whether nothing writes the draft any more: it is this program's, and no write of its own is at it (an earlier
+/// program may have had the same number), or its program has ended. Another's draft may be written at this moment,
+/// whether or not that program holds the folder.
+bool IsAbandoned(const std::string& draft, pid_t writer) {
+    if (writer == getpid()) return !InFlight().Holds(draft);
+    return kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+/// Before drafts took their writer's name, a file's draft was its name and ".new".
+bool IsOldDraft(const std::filesystem::path& folder, std::string_view name) {
+    constexpr std::string_view OLD = ".new";
+    std::error_code error;
+    return name.size() > OLD.size() && name.ends_with(OLD) &&
+           std::filesystem::is_regular_file(folder / name.substr(0, name.size() - OLD.size()), error);
+}
+
+WriteFailure KindOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return WriteFailure::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        // A file stands where a folder is wanted, or the other way round.
+        case EEXIST:
+        case ENOTDIR:
+        case EISDIR: return WriteFailure::NotWritable;
+        default: return WriteFailure::Other;
+    }
 }
 
 /// Writes all of `bytes` and makes them outlast a power cut; false with `errno` set when that failed.
@@ -137,10 +213,11 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ignored) || Open(path);
 }
 
-bool Write(const std::string& path, std::string_view bytes, std::string* why) {
+bool Write(const std::string& path, std::string_view bytes, std::string* why, WriteFailure* failure) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    const auto fail = [why](std::string_view what, const std::string& file, int error) {
+    const auto fail = [why, failure](std::string_view what, const std::string& file, int error) {
         if (why) *why = fmt::format("{} {}: {}", what, file, std::strerror(error));
+        if (failure) *failure = KindOf(error);
         return false;
     };
     std::error_code error;
@@ -150,33 +227,36 @@ bool Write(const std::string& path, std::string_view bytes, std::string* why) {
     std::string draft;
     const int file = MakeDraft(path, draft);
     if (file < 0) return fail("can't make", draft, errno);
+    const struct Landed {
+        const std::string& draft;
+        ~Landed() { InFlight().Remove(draft); }
+    } landed{draft};
     const bool written = WriteDurably(file, bytes);
     const int writeError = errno;
     const bool closed = close(file) == 0;
     if (!written || !closed) {
-        const int failure = written ? errno : writeError;
+        const int cause = written ? errno : writeError;
         unlink(draft.c_str());
-        return fail("can't write", draft, failure);
+        return fail("can't write", draft, cause);
     }
     if (std::rename(draft.c_str(), path.c_str()) != 0) {
-        const int failure = errno;
+        const int cause = errno;
         unlink(draft.c_str());
-        return fail("can't replace", path, failure);
+        return fail("can't replace", path, cause);
     }
     SyncFolder(folder.empty() ? "." : folder);
     return true;
 }
 
-void RemoveDrafts(const std::string& path) {
-    const std::filesystem::path file(path);
-    const std::string stem = file.filename().string() + std::string(DRAFT);
+void RemoveDrafts(const std::string& folder) {
     std::error_code error;
     std::vector<std::filesystem::path> drafts;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), error)) {
-        // Drafts once had the one name that the stem begins with.
+    const std::filesystem::path within = folder.empty() ? "." : folder;
+    for (const auto& entry : std::filesystem::directory_iterator(within, error)) {
         const std::string name = entry.path().filename().string();
-        if ((name.starts_with(stem) || name == stem.substr(0, stem.size() - 1)) && !entry.is_directory(error)) {
+        if (entry.is_directory(error)) continue;
+        const std::optional<pid_t> writer = DraftsWriter(name);
+        if (writer ? IsAbandoned(name, *writer) : IsOldDraft(within, name)) {
             drafts.push_back(entry.path());
         }
     }

@@ -37,12 +37,25 @@ private:
     std::size_t m_size;
 };
 
+/// Why a write failed, as far as the one who plays needs to know.
+enum class WriteFailure {
+    /// The disk is full, or the user may store no more.
+    NoRoom,
+    /// The folder can't be written: read-only, not the user's to write, or a file where it should be.
+    NotWritable,
+    Other,
+};
+
 /// Atomic and durable: a kill at any moment leaves the old file or the new. Makes the folders on the way. The bytes
-/// go into a new file of their own beside `path`, which then takes its place, so no link at any name is followed.
-/// On failure nothing is left behind, and `why` gets the reason, naming the file or folder that failed.
-bool Write(const std::string& path, std::string_view bytes, std::string* why = nullptr);
-/// Removes what writes of `path` that were killed midway left beside it. Only while nothing else writes `path`.
-void RemoveDrafts(const std::string& path);
+/// go into a draft beside `path`, a new file of this program's own named `<path>.new-<process>-<count>`, which then
+/// takes its place; so a link at the file's name or at a draft's is never followed. Links among the folders above it
+/// are, as they should be when a pictures folder is a link to another disk. On failure nothing is left behind,
+/// `why` gets the reason, naming the file or folder that failed, and `failure` its kind.
+bool Write(const std::string& path, std::string_view bytes, std::string* why = nullptr,
+           WriteFailure* failure = nullptr);
+/// Removes from the folder the drafts that writes killed midway left, of any file: those of this program, and of
+/// programs that have ended. A draft of a program that still runs may be written at this moment, and is left.
+void RemoveDrafts(const std::string& folder);
 bool MakeFolder(const std::string& path);
 
 /// Holds a folder for this program alone while it lives, through a lock file in it: another program that asks for

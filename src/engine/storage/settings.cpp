@@ -61,7 +61,8 @@ public:
             m_keptAsItIs = true;
             return;
         }
-        Files::RemoveDrafts(m_path);
+        // Of settings.txt, of its damaged copy, and of the photo.
+        Files::RemoveDrafts(Files::DataFolder());
         std::string why;
         std::optional<std::string> text = Files::ReadHead(m_path, LARGEST_FILE + 1, &why);
         if (!text) {

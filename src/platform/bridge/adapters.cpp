@@ -96,14 +96,18 @@ void KelvoInternalAdapter::endSession() {
     AndroidHelper::getInternalAndroidObject().Call("endSession");
 }
 
-std::optional<std::string> KelvoInternalAdapter::saveImageToAlbum(const std::string& dir, std::string_view data) {
+std::optional<std::string> KelvoInternalAdapter::saveImageToAlbum(const std::string& dir, std::string_view data,
+                                                                  Files::WriteFailure* failure) {
+    if (failure) *failure = Files::WriteFailure::Other;
     const std::string root = getSdcardPath();
     if (data.empty() || root.empty()) return {};
 
-    const std::string stem = fmt::format("{}/{}/{}", root, dir, Time::LocalDate("%Y%m%d%H%M%S"));
+    const std::string album = fmt::format("{}/{}", root, dir);
+    Files::RemoveDrafts(album);
+    const std::string stem = fmt::format("{}/{}", album, Time::LocalDate("%Y%m%d%H%M%S"));
     std::string path = stem + ".png";
     for (int copy = 1; Files::Exists(path); ++copy) path = fmt::format("{}_{}.png", stem, copy);
-    if (std::string why; !Files::Write(path, data, &why)) {
+    if (std::string why; !Files::Write(path, data, &why, failure)) {
         Log::Warning("Cannot save {}: {}", path, why);
         return {};
     }

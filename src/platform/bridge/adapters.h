@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/storage/files.h"
 
 // One adapter for each service of the host layer. They know the Java methods' names and types, and make no test of
 // the platform: that is for the service scripts.
@@ -57,9 +58,11 @@ public:
     int listAssetFiles(const std::string& path);
     void endSession();
 
-    /// Writes a new picture into the album folder `dir` and gives its path; nothing when it cannot be written.
-    /// It is named after the local time. No picture is ever replaced: a name that is taken gets "_1", "_2" and so on.
-    std::optional<std::string> saveImageToAlbum(const std::string& dir, std::string_view data);
+    /// Writes a new picture into the album folder `dir` and gives its path; nothing when it cannot be written, with
+    /// why in `failure`. It is named after the local time. No picture is ever replaced: a name that is taken gets
+    /// "_1", "_2" and so on.
+    std::optional<std::string> saveImageToAlbum(const std::string& dir, std::string_view data,
+                                                Files::WriteFailure* failure = nullptr);
 };
 
 class KelvoAnalyticsAdapter : public SharedAdapter<KelvoAnalyticsAdapter> {

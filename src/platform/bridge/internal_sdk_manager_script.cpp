@@ -68,7 +68,7 @@ void InternalSDKManagerScript::endSession() {
 
 void InternalSDKManagerScript::saveToAlbum(std::string_view imageBytes, std::size_t /*dataLength*/,
                                            const std::string& dir) {
-    CallOnPhone(&KelvoInternalAdapter::saveImageToAlbum, dir, imageBytes);
+    CallOnPhone(&KelvoInternalAdapter::saveImageToAlbum, dir, imageBytes, nullptr);
 }
 
 }  // namespace corallune

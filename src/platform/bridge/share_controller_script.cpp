@@ -19,12 +19,16 @@ void ShareControllerScript::ShareToEmail(const std::string& subject, const std::
 std::optional<std::string> ShareControllerScript::SaveImage(const std::string& path, std::string_view imageBytes,
                                                             std::size_t /*length*/) {
     if (!OnPhone()) return {};
-    std::optional<std::string> file = KelvoInternalAdapter::getInstance().saveImageToAlbum(path, imageBytes);
+    Files::WriteFailure failure{};
+    std::optional<std::string> file = KelvoInternalAdapter::getInstance().saveImageToAlbum(path, imageBytes, &failure);
     if (SceneObject* receiver = _callbackObjectName.empty() ? nullptr : SceneObject::Find(_callbackObjectName)) {
         if (file) {
             receiver->Send("OnSaveImageSuccessed", "saved successfully");
         } else {
-            receiver->Send("OnSaveImageFailed", "saved failed");
+            const std::string_view why = failure == Files::WriteFailure::NoRoom        ? NO_ROOM
+                                         : failure == Files::WriteFailure::NotWritable ? NOT_WRITABLE
+                                                                                       : FAILED;
+            receiver->Send("OnSaveImageFailed", std::string(why));
         }
     }
     return file;

@@ -9,6 +9,9 @@ namespace corallune {
 /// Shares a picture or saves it to the album; the facade's events tell how it went. Off a phone it does nothing.
 class ShareControllerScript {
 public:
+    /// What "OnSaveImageFailed" says of why the picture was not saved.
+    static constexpr std::string_view NO_ROOM = "no room", NOT_WRITABLE = "not writable", FAILED = "saved failed";
+
     void SetCallbackObjectNameForShare(const std::string& name);
 
     void ShareToFacebook(const std::string& message, const std::string& imagePath) { ShareToAll(message, imagePath); }

@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "platform/bridge/on_phone.h"
+#include "platform/bridge/share_controller_script.h"
 #include "platform/plugin_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/events/director.h"
@@ -56,7 +57,6 @@ std::optional<std::string> PhotoSharing::SaveToLocal() const {
     // Without a data folder nothing is kept, as the game said when it started.
     if (m_bytes.empty() || Files::DataFolder().empty()) return {};
     const std::string path = Files::DataFolder() + "/screenshot.png";
-    Files::RemoveDrafts(path);
     std::string why;
     if (Files::Write(path, m_bytes, &why)) return path;
     Log::Error("The photo could not be written to {}: {}", path, why);
@@ -89,17 +89,18 @@ void PhotoSharing::ListenForOutcomes() {
     if (!OnPhone()) return;
     m_facade = PluginManager::Instance();
     m_facade->OnImageSaveSuccessed.Add(&m_popup, OnImageSaveSuccessed);
-    m_facade->OnImageSaveFailed.Add(&m_popup, OnImageSaveFailed);
+    m_facade->OnImageSaveFailed.Add(&m_popup, OnAlbumWriteFailed);
     m_facade->OnShareDidSuccessed.Add(&m_popup, OnShareDidSuccessed);
     m_facade->OnShareDidFailed.Add(&m_popup, OnShareDidFailed);
 }
 
 void PhotoSharing::StopListening() {
     if (!m_facade) return;
-    for (Event<>* outcome : {&m_facade->OnImageSaveSuccessed, &m_facade->OnImageSaveFailed,
-                             &m_facade->OnShareDidSuccessed, &m_facade->OnShareDidFailed}) {
+    for (Event<>* outcome :
+         {&m_facade->OnImageSaveSuccessed, &m_facade->OnShareDidSuccessed, &m_facade->OnShareDidFailed}) {
         outcome->Remove(&m_popup);
     }
+    m_facade->OnImageSaveFailed.Remove(&m_popup);
 }
 
 void PhotoSharing::OnImageSaveSuccessed() {
@@ -108,6 +109,16 @@ void PhotoSharing::OnImageSaveSuccessed() {
 
 void PhotoSharing::OnImageSaveFailed() {
     Alert("Fail to save. This app does not have the access to your photos or videos.");
+}
+
+void PhotoSharing::OnAlbumWriteFailed(const std::string& why) {
+    if (why == ShareControllerScript::NO_ROOM) {
+        Alert("Fail to save. There is no room left for photos on this device.");
+    } else if (why == ShareControllerScript::NOT_WRITABLE) {
+        Alert("Fail to save. The folder for photos on this device can't be written to.");
+    } else {
+        Alert("Fail to save. The photo could not be written on this device.");
+    }
 }
 
 void PhotoSharing::OnShareDidSuccessed() {

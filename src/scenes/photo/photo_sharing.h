@@ -51,7 +51,10 @@ protected:
     void ListenForOutcomes();
     void StopListening();
     static void OnImageSaveSuccessed();
+    /// When leave to save in the album was refused.
     static void OnImageSaveFailed();
+    /// When the picture could not be written, with why in the words of `ShareControllerScript`.
+    static void OnAlbumWriteFailed(const std::string& why);
     static void OnShareDidSuccessed();
     static void OnShareDidFailed();
 

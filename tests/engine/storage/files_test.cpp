@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -22,21 +23,39 @@ protected:
     std::string In(const std::string& name) const { return dataFolder.path + "/" + name; }
 };
 
+/// The number that this process's next draft takes, as a write that can't make its draft names it.
+int NextDraftNumber(const std::string& folder) {
+    std::string why;
+    EXPECT_FALSE(Files::Write(folder + "/" + std::string(250, 'x'), "", &why));
+    const std::string mark = fmt::format(".new-{}-", getpid());
+    const std::size_t at = why.find(mark);
+    EXPECT_NE(at, why.npos) << why;
+    return std::stoi(why.substr(at + mark.size())) + 1;
+}
+
 TEST_F(FilesTest, AWriteFollowsNoLinkAtTheDraftsNameOrAtItsOwn) {
     const std::string victim = In("victim");
     // The photo and the album's pictures are JPEG under names that end in .png.
     for (const std::string name : {"settings.txt", "screenshot.png", "Pictures/Tobrelle2/20260101120000.png"}) {
-        for (const std::string& planted : {name + ".new", name}) {
-            SCOPED_TRACE(planted);
+        for (const bool atTheDrafts : {true, false}) {
+            SCOPED_TRACE(name + (atTheDrafts ? ", links at the drafts' names" : ", a link at its own"));
             Files::Write(victim, "the victim's own");
-            fs::create_directories(fs::path(In(planted)).parent_path());
-            fs::create_symlink(victim, In(planted));
+            fs::create_directories(fs::path(In(name)).parent_path());
+            std::vector<std::string> planted{In(name)};
+            if (atTheDrafts) {
+                planted.clear();
+                const int next = NextDraftNumber(fs::path(In(name)).parent_path());
+                for (int number = next; number < next + 3; ++number) {
+                    planted.push_back(In(fmt::format("{}.new-{}-{}", name, getpid(), number)));
+                }
+            }
+            for (const std::string& link : planted) fs::create_symlink(victim, link);
             std::string why;
             EXPECT_TRUE(Files::Write(In(name), "\xFF\xD8 new bytes", &why)) << why;
             EXPECT_EQ(Files::Read(victim), "the victim's own");
             EXPECT_FALSE(fs::is_symlink(In(name)));
             EXPECT_EQ(Files::Read(In(name)), "\xFF\xD8 new bytes");
-            fs::remove(In(name + ".new"));
+            for (const std::string& link : planted) fs::remove(link);
             fs::remove(In(name));
         }
     }
@@ -67,18 +86,62 @@ TEST_F(FilesTest, AFailedWriteNamesWhatFailed) {
     EXPECT_EQ(fs::directory_iterator(In("a folder"))->path().filename(), "kept");
 }
 
-TEST_F(FilesTest, DraftsThatAKillLeftAreRemoved) {
+/// A program that runs until the end of the scope.
+class Running {
+public:
+    Running() : m_pid(fork()) {
+        if (m_pid == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    ~Running() {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    pid_t Pid() const { return m_pid; }
+
+private:
+    pid_t m_pid;
+};
+
+TEST_F(FilesTest, DraftsOfProgramsThatEndedAreRemovedOfEveryFileButThoseOfARunningOne) {
+    pid_t ended = 0;
+    {
+        const Running gone;
+        ended = gone.Pid();
+    }
+    const Running other;
     Files::Write(In("settings.txt"), "a=1\n");
-    Files::Write(In("settings.txt.new-12-0"), "a=");
-    fs::create_symlink(In("settings.txt"), In("settings.txt.new-12-1"));
-    Files::Write(In("settings.txt.new"), "a=");
-    Files::Write(In("screenshot.png.new-12-0"), "");
-    Files::RemoveDrafts(In("settings.txt"));
-    EXPECT_TRUE(fs::exists(In("settings.txt")));
-    EXPECT_FALSE(fs::exists(In("settings.txt.new")));
-    EXPECT_FALSE(fs::exists(In("settings.txt.new-12-0")));
-    EXPECT_FALSE(fs::is_symlink(In("settings.txt.new-12-1")));
-    EXPECT_TRUE(fs::exists(In("screenshot.png.new-12-0")));
+    Files::Write(In("photo.png"), "");
+    const std::string removed[] = {
+        fmt::format("settings.txt.new-{}-0", ended),
+        fmt::format("settings.txt.bad.new-{}-7", ended),
+        fmt::format("20260101120000.png.new-{}-2", ended),
+        // An earlier program of the same number, whose draft no write of this one's is at.
+        fmt::format("screenshot.png.new-{}-3", getpid()),
+        // The name that drafts had before, beside its file.
+        "settings.txt.new",
+    };
+    const std::string kept[] = {
+        fmt::format("settings.txt.new-{}-0", other.Pid()),
+        fmt::format("settings.txt.new-{}", ended),
+        "photo.png",
+        "notes.new",
+        "settings.txt",
+    };
+    for (const std::string& name : removed) Files::Write(In(name), "a=");
+    for (const std::string& name : kept) Files::Write(In(name), "a=");
+    fs::create_symlink(In("settings.txt"), In(fmt::format("settings.txt.new-{}-1", ended)));
+    fs::create_directory(In(fmt::format("screenshot.png.new-{}-0", ended)));
+
+    Files::RemoveDrafts(dataFolder.path);
+
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(In(name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(In(name))) << name;
+    EXPECT_FALSE(fs::is_symlink(In(fmt::format("settings.txt.new-{}-1", ended))));
+    EXPECT_EQ(Files::Read(In("settings.txt")), "a=");
+    EXPECT_TRUE(fs::is_directory(In(fmt::format("screenshot.png.new-{}-0", ended))));
 }
 
 TEST_F(FilesTest, AFolderIsHeldByOneProgramAtATimeAndLetGoWhenItDies) {

@@ -1,10 +1,15 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "engine/interop/java_object.h"
 #include "engine/storage/files.h"
+#include "platform/bridge/share_controller_script.h"
 #include "platform/plugin_manager.h"
 #include "support/recording_host.h"
 #include "support/world_test.h"
@@ -17,7 +22,10 @@ protected:
     AlbumTest() {
         host.answers["getSdCardPath()"] = dataFolder.path;
         PluginManager::Instance().OnImageSaveSuccessed.Add(&world, [this] { heard += "+"; });
-        PluginManager::Instance().OnImageSaveFailed.Add(&world, [this] { heard += "-"; });
+        PluginManager::Instance().OnImageSaveFailed.Add(&world, [this](const std::string& why) {
+            heard += "-";
+            reasons.push_back(why);
+        });
     }
 
     static std::optional<std::string> Save(std::string_view bytes) {
@@ -26,9 +34,12 @@ protected:
 
     RecordingHost& host = RecordingHost::Attach();
     std::string heard;
+    std::vector<std::string> reasons;
 };
 
-TEST_F(AlbumTest, KeepsEveryPictureOfOneSecond) {
+TEST_F(AlbumTest, KeepsEveryPictureOfOneSecondAndNoDraftOfAWriteThatWasKilled) {
+    const std::string left = fmt::format("{}/Sea/Album/20260101120000.png.new-{}-9", dataFolder.path, getpid());
+    Files::Write(left, "half a pict");
     const std::string stem = dataFolder.path + "/Sea/Album/" + Time::LocalDate("%Y%m%d%H%M%S");
     for (const std::string ending : {".png", "_1.png", "_2.png"}) {
         EXPECT_EQ(Save("picture" + ending), stem + ending);
@@ -36,6 +47,7 @@ TEST_F(AlbumTest, KeepsEveryPictureOfOneSecond) {
     }
     EXPECT_EQ(heard, "+++");
     EXPECT_EQ(Files::Read(stem + ".png"), "picture.png");
+    EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST_F(AlbumTest, ReportsFailureWithoutBytesOrRootOrFolder) {
@@ -45,6 +57,8 @@ TEST_F(AlbumTest, ReportsFailureWithoutBytesOrRootOrFolder) {
     host.answers.clear();
     EXPECT_FALSE(Save("picture"));
     EXPECT_EQ(heard, "---");
+    EXPECT_THAT(reasons, testing::ElementsAre(ShareControllerScript::FAILED, ShareControllerScript::NOT_WRITABLE,
+                                              ShareControllerScript::FAILED));
     EXPECT_EQ(log.Count("Cannot save"), 1);
 }
 

@@ -118,7 +118,9 @@ TEST_F(Photo, FilesThatCannotBeWrittenAreNeitherSharedNorCalledSaved) {
     EXPECT_THAT(Calls("sendEmailAndFilePic"), IsEmpty());
     TapOn("Save");
     Answer("onPermissionGranted");
-    EXPECT_THAT(Calls("popAlertDialog"), ElementsAre(NOT_SAVED));
+    // The album's folder is a file: not a refused permission, as it would be with the words of one.
+    EXPECT_THAT(Calls("popAlertDialog"),
+                ElementsAre("Fail to save. The folder for photos on this device can't be written to.)"));
     log.Count("Tobrelle2");
 }
 

@@ -1,21 +1,16 @@
-#include <filesystem>
-
 #include "engine/scene/scenes.h"
-#include "engine/storage/files.h"
 #include "robot.h"
 #include "scenes/photo/photo_pop_up.h"
 
 namespace corallune {
 namespace {
 
-bool AlbumIsEmpty() {
-    const std::filesystem::path album = Files::DataFolder() + "/Pictures/Tobrelle2";
-    return !std::filesystem::is_directory(album) || std::filesystem::is_empty(album);
-}
+constexpr const char* SAVE = "a save to the album";
 
-/// Saves one photo in the course of a whole game, and closes every other that the monkey takes.
+/// Saves one photo in the course of a whole game, or tries to where that fails, and closes every other that the monkey
+/// takes.
 const Player PHOTO(Player::ANY_SCENE, [](Robot& robot) {
-    const bool wanted = robot.PlaysWholeGame() && Scenes::ActiveName().starts_with("Level") && AlbumIsEmpty();
+    const bool wanted = robot.PlaysWholeGame() && Scenes::ActiveName().starts_with("Level") && !robot.HasDone(SAVE);
     const Ref<PhotoPopUp> popup = FirstActive<PhotoPopUp>();
     if (!popup) {
         if (!wanted || !robot.Tap("CameraBtn")) return false;
@@ -26,6 +21,7 @@ const Player PHOTO(Player::ANY_SCENE, [](Robot& robot) {
     if (!CanTouch(button)) return false;
     robot.Note("photo");
     robot.Tap(button);
+    if (wanted) robot.Did(SAVE);
     robot.Wait(0.7);
     return true;
 });
