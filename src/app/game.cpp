@@ -41,17 +41,17 @@ const StandInHost* AttachHost(const Clock& clock, const GameOptions& options) {
 Game::Game(const Clock& clock, const GameOptions& options)
     : m_dataLock(options.world.dataFolder), m_world(clock, options.world) {
     ReturnLargeBlocksToTheSystem();
+    RefuseASecondGame(options);
     m_host = AttachHost(clock, options);
     if (options.window) {
         m_window.emplace(*options.window);
     } else {
         Screen::FitTo(options.size);
     }
-    RefuseASecondGame();
     if (options.audible) m_audio.emplace();
 }
 
-void Game::RefuseASecondGame() const {
+void Game::RefuseASecondGame(const GameOptions& options) const {
     const std::string& folder = Files::DataFolder();
     if (folder.empty()) return;
     switch (m_dataLock.GetState()) {
@@ -61,11 +61,12 @@ void Game::RefuseASecondGame() const {
                          m_dataLock.Why());
             return;
         case Files::FolderLock::State::InUse:
-            if (m_window) {
-                const std::string failure =
-                    m_window->Tell("Corallune is already open",
-                                   "Corallune is already open, and only one game at a time can keep the progress. Go "
-                                   "on playing in the window that is open.");
+            // Before a window of its own opens, so that the one that is open is the only game on the screen.
+            if (options.window) {
+                const std::string failure = Window::TellWithoutWindow(
+                    *options.window, "Corallune is already open",
+                    "Corallune is already open, and only one game at a time can keep the progress. Go on playing in "
+                    "the window that is open.");
                 if (!failure.empty()) Log::Error("No message window could be shown: {}", failure);
             }
             throw std::runtime_error(

@@ -52,7 +52,7 @@ public:
 
 private:
     /// Tells the player, and throws, when another game holds the data folder.
-    void RefuseASecondGame() const;
+    void RefuseASecondGame(const GameOptions& options) const;
 
     /// Taken before anything is read, so that two games never keep progress in one folder.
     Files::FolderLock m_dataLock;

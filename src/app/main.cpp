@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/command_line.h"
@@ -51,9 +53,13 @@ int main(int argc, char** argv) {
             options.world.dataFolder = Files::UserDataFolder("corallune").value_or("");
             options.picturesFolder = PicturesFolder();
             if (options.world.dataFolder.empty()) {
+                const char* home = std::getenv("HOME");
+                const std::string why = home && *home ? fmt::format("HOME is \"{}\", which is no absolute path", home)
+                                                      : std::string("HOME is not set");
                 Log::Warning(
-                    "There is no home folder (HOME is not set, and the user database has no entry for this user), "
-                    "so nothing is saved: play goes on");
+                    "There is no home folder ({}, and the user database has no entry for this user), so nothing is "
+                    "saved: play goes on",
+                    why);
             }
         }
         options.world.seed = std::chrono::system_clock::now().time_since_epoch().count();

@@ -56,13 +56,22 @@ grep -q '^UnlockMapLevel=4$' "$home/settings.txt" || fail "The third stop's prog
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && ! getent passwd 54321 >/dev/null; then
     mkdir -m 777 "$work/anywhere"
     cd "$work/anywhere" || exit 1
-    start env -u HOME -u XDG_DATA_HOME setpriv --reuid 54321 --regid 54321 --clear-groups "$game"
-    kill -KILL $playing
-    wait $playing 2>/dev/null
-    said=$(cat "$work/said")
-    if [ "$(echo "$said" | grep -c -E "(warning|error): ")" != 1 ] ||
-        ! echo "$said" | grep -q "There is no home folder .* so nothing is saved: play goes on"; then
-        fail "Without a home folder the game should have said so once, but said:" "$said"
-    fi
-    [ -z "$(ls -A "$work/anywhere")" ] || fail "Without a home folder the game wrote into the folder it started in"
+    # A HOME that is no absolute path is no home folder either, and the game says what is wrong with it.
+    for home in "-u HOME" "HOME=somewhere"; do
+        # shellcheck disable=SC2086
+        start env -u XDG_DATA_HOME $home setpriv --reuid 54321 --regid 54321 --clear-groups "$game"
+        kill -KILL $playing
+        wait $playing 2>/dev/null
+        said=$(cat "$work/said")
+        case $home in
+            -u*) wanted="HOME is not set" ;;
+            *) wanted='HOME is "somewhere", which is no absolute path' ;;
+        esac
+        if [ "$(echo "$said" | grep -c -E "(warning|error): ")" != 1 ] ||
+            ! echo "$said" | grep -q -F "There is no home folder ($wanted, and" ||
+            ! echo "$said" | grep -q "so nothing is saved: play goes on"; then
+            fail "Without a home folder ($home) the game should have said so once, but said:" "$said"
+        fi
+        [ -z "$(ls -A "$work/anywhere")" ] || fail "Without a home folder the game wrote into the folder it started in"
+    done
 fi

@@ -29,8 +29,12 @@ public:
     bool PollEvents();
     /// Tells the player something that ends the game, in a message window of its own over this one, and waits until
     /// they have closed it. Offscreen, or on a display that shows nothing, nobody could close it: it is not shown.
-    /// Empty, or why it could not be shown.
+    /// Its lines are wrapped to fit a small screen, and a signal to end the program ends it at once meanwhile, since
+    /// nothing is left to do but close it. Empty, or why it could not be shown.
     std::string Tell(const std::string& title, const std::string& message) const;
+    /// The same before any window is open, with the options that one would have opened with.
+    static std::string TellWithoutWindow(const WindowOptions& options, const std::string& title,
+                                         const std::string& message);
 
 private:
     PixelSize DrawableSize() const;
