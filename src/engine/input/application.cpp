@@ -55,32 +55,35 @@ void Application::OpenAddress(const std::string& address) {
     Log::Warning("Refused to open \"{}\": it is no web address", address);
 }
 
-void Application::OpenPage(std::string_view name) {
-    if (!OpenFile(Files::ContentFolder() + "/pages", name))
-        Log::Warning("No page \"{}\" is shipped with the game", name);
+bool Application::OpenPage(std::string_view name) {
+    return OpenFile(Files::ContentFolder() + "/pages", name, "page");
 }
 
 void Application::OpenMovie(std::string_view name) {
-    if (!OpenFile(Files::StreamingFolder(), name)) Log::Warning("No movie \"{}\" is shipped with the game", name);
+    OpenFile(Files::StreamingFolder(), name, "movie");
 }
 
-bool Application::OpenFile(std::string_view folder, std::string_view name) {
+bool Application::OpenFile(std::string_view folder, std::string_view name, std::string_view what) {
     const std::string path = fmt::format("{}/{}", folder, name);
-    if (name.find("..") != name.npos || !Files::Exists(path)) return false;
+    if (name.find("..") != name.npos || !Files::Exists(path)) {
+        Log::Warning("No {} \"{}\" is shipped with the game", what, name);
+        return false;
+    }
     // The system reads it, so it is checked here, as the game's own reads are.
     if (const auto sealed = Resources::SealOf(path)) {
         if (const std::string why = sealed->Verdict(); !why.empty()) {
             Log::Error("can't read {}: {}", path, why);
-            return true;
+            return false;
         }
     }
     Open(FileAddress(path));
     return true;
 }
 
-void Application::OpenLink(const std::string& link) {
+bool Application::OpenLink(const std::string& link) {
     if (link.starts_with('/')) return OpenPage(link.substr(1));
     if (!link.empty()) OpenAddress(link);
+    return true;
 }
 
 void Application::Open(const std::string& address) {

@@ -26,10 +26,12 @@ public:
 
     /// Opens an http or https address in the system's browser; any other is refused with a warning.
     void OpenAddress(const std::string& address);
-    /// Opens a page that is shipped with the game, by its file name under `pages/`.
-    void OpenPage(std::string_view name);
-    /// An address or, after a "/", a shipped page. An empty link opens nothing.
-    void OpenLink(const std::string& link);
+    /// Opens a page that is shipped with the game, by its file name under `pages/`. False, with a line in the log,
+    /// when it isn't there or is damaged.
+    bool OpenPage(std::string_view name);
+    /// An address or, after a "/", a shipped page. An empty link opens nothing. False when a shipped page can't be
+    /// opened, as `OpenPage` says.
+    bool OpenLink(const std::string& link);
     /// Hands a movie of the streaming-assets folder to the system's player.
     void OpenMovie(std::string_view name);
     const std::vector<std::string>& OpenedAddresses() const { return m_opened; }
@@ -65,8 +67,8 @@ public:
 
 private:
     void Open(const std::string& address);
-    /// False when `folder` holds no such file.
-    bool OpenFile(std::string_view folder, std::string_view name);
+    /// False, with a line in the log that names it as `what`, when `folder` holds no such file or it is damaged.
+    bool OpenFile(std::string_view folder, std::string_view name, std::string_view what);
 
     std::vector<std::string> m_opened;
     bool m_quitRequested = false;

@@ -162,6 +162,7 @@ void Resources::Add(ResourceEntry entry) {
     Store& store = World::Get<Store>();
     ResourceEntry& place = store.entries[Id(entry.kind, entry.key)];
     place = std::move(entry);
+    if (place.sealed) store.files[place.path] = place.sealed;
     std::erase_if(store.loaded, [&](const auto& asset) { return asset.first.first == &place; });
     std::erase_if(store.failed, [&](const auto& failure) { return failure.first.first == &place; });
 }

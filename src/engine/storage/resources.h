@@ -90,7 +90,7 @@ public:
     /// The seal of a file that the index lists (by its whole path) though it is no asset, such as a streamed picture;
     /// null for one that it doesn't list.
     static std::shared_ptr<const SealedFile> SealOf(const std::string& path);
-    /// Adds or replaces an entry for the rest of this world.
+    /// Adds or replaces an entry for the rest of this world; one with a seal seals its file too.
     static void Add(ResourceEntry entry);
     static void AddText(std::string kind, std::string key, std::string text);
 

@@ -15,6 +15,7 @@
 #include "shell/popups/dialogs.h"
 #include "shell/popups/rate_us_pop_up.h"
 #include "shell/rig/armature.h"
+#include "shell/widgets/more_game_button.h"
 
 namespace corallune {
 
@@ -91,7 +92,7 @@ void HomePageManager::OnClickRateus() {
 }
 
 void HomePageManager::OnClickPrivacy() {
-    Application::Current().OpenLink(androidPrivacyUrl);
+    OpenLinkForPlayer(androidPrivacyUrl);
 }
 
 void HomePageManager::SetAnchorPosOffset(RectTransform& rect, Vec2 offset) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +13,7 @@
 #include "interaction/drag/sprite_drag.h"
 #include "interaction/paint/render_texture_painter.h"
 #include "scenes/level4/level_page_manager.h"
+#include "shell/assets/picture_loading.h"
 #include "shell/assets/sprite_loader.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/dialogs.h"
@@ -25,9 +27,25 @@ std::string NumberOf(const SceneObject& button) {
     return button.name.substr(button.name.rfind('_') + 1);
 }
 
+constexpr std::string_view PATTERN = "Decorate/decorate_", STICKER = "Jewellery/Jewellery_";
+
+std::string PictureOf(std::string_view stem, const SceneObject& button) {
+    return "Level4/BoxDecorate/" + std::string(stem) + NumberOf(button) + ".png";
+}
+
 Routine LoadPicture(std::string_view stem, const SceneObject& button, Callback<Asset<Sprite>> arrived) {
-    const std::string path = "Level4/BoxDecorate/" + std::string(stem) + NumberOf(button) + ".png";
-    return SpriteLoader::LoadTexture(SpriteLoader::ResourceType::StreamingAssets, path, std::move(arrived));
+    return SpriteLoader::LoadTexture(SpriteLoader::ResourceType::StreamingAssets, PictureOf(stem, button),
+                                     std::move(arrived));
+}
+
+/// A pattern or sticker whose picture can't be had is not offered, so that no button is left that does nothing.
+void OfferOnlyWhatCanBeHad(const RectTransform& bar, std::string_view stem) {
+    for (SceneObject* button : bar.Object().Children()) {
+        const std::string picture = PictureOf(stem, *button);
+        if (CanReadStreamedFile(picture)) continue;
+        Log::Warning("{} can't be read, so {} is not offered", picture, button->name);
+        button->SetActive(false);
+    }
 }
 
 bool IsOnBox(Vec2 point) {
@@ -84,6 +102,8 @@ void Popup::Describe(Type<Popup>& type) {
 void Popup::Wake() {
     BasePopUp::Wake();
     for (const Ref<RectTransform>& bar : {pencilIcons, patternIcons, stickerIcons}) bar->Object().SetActive(false);
+    OfferOnlyWhatCanBeHad(*patternIcons, PATTERN);
+    OfferOnlyWhatCanBeHad(*stickerIcons, STICKER);
 }
 
 void Popup::Start() {
@@ -151,7 +171,7 @@ void Popup::ChangePenColor(SceneObject& go) {
 }
 
 void Popup::ChangePattern(SceneObject& go) {
-    // A pattern whose picture can't be had is offered no more, so that no button is left that does nothing.
+    // One whose picture proves to be no picture is offered no more.
     const auto arrived = [this, button = Ref<SceneObject>(&go)](const Asset<Sprite>& picture) {
         if (picture) {
             pattern->sprite = picture;
@@ -159,7 +179,7 @@ void Popup::ChangePattern(SceneObject& go) {
             button->SetActive(false);
         }
     };
-    Run(LoadPicture("Decorate/decorate_", go, {this, arrived}));
+    Run(LoadPicture(PATTERN, go, {this, arrived}));
 }
 
 void Popup::AddSticker(SceneObject& go) {
@@ -169,10 +189,16 @@ void Popup::AddSticker(SceneObject& go) {
     sticker->SetLocalScale(0);
     Scale(sticker, 1.f, 0.3f).Ease(Ease::OutBack);
     sticker->Add<SpriteRenderer>();
-    const auto arrived = [this, sticker](const Asset<Sprite>& picture) {
-        if (sticker && picture) DressSticker(*sticker, picture);
+    // Without its picture, the sticker would be an invisible one that counts toward the limit.
+    const auto arrived = [this, sticker, button = Ref<SceneObject>(&go)](const Asset<Sprite>& picture) {
+        if (picture) {
+            if (sticker) DressSticker(*sticker, picture);
+            return;
+        }
+        if (sticker) sticker->Destroy();
+        if (button) button->SetActive(false);
     };
-    Run(LoadPicture("Jewellery/Jewellery_", go, {this, arrived}));
+    Run(LoadPicture(STICKER, go, {this, arrived}));
 }
 
 void Popup::DressSticker(SceneObject& sticker, const Asset<Sprite>& picture) {

@@ -23,6 +23,17 @@ Routine ReadStreamedFile(std::string url, StreamedFile* file) {
     file->bytes = std::move(*bytes).value_or("");
 }
 
+bool CanReadStreamedFile(const std::string& url) {
+    const std::string path = ResManager::streamingAssetPath() + url;
+    const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
+    if (!sealed) return Files::Exists(path);
+    try {
+        return sealed->Open() != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Routine DecodePicture(std::string bytes, std::string name, bool readable, Asset<Texture>* texture) {
     const Asset<Texture> decoded = Texture::FromEncoded(std::move(bytes), std::move(name));
     if (!decoded) co_return;

@@ -2,6 +2,7 @@
 
 #include "engine/input/application.h"
 #include "engine/ui/button.h"
+#include "platform/plugin_manager.h"
 #include "shell/effects/ui_effect.h"
 
 namespace corallune {
@@ -40,7 +41,13 @@ void MoreGameButton::Start() {
 }
 
 void MoreGameButton::OnClick() {
-    Application::Current().OpenLink(androidUrl);
+    OpenLinkForPlayer(androidUrl);
+}
+
+void OpenLinkForPlayer(const std::string& link) {
+    if (Application::Current().OpenLink(link)) return;
+    PluginManager::Instance().internalSDk().makeToast(
+        "This page can't be opened: the game's files are damaged. Installing the game again mends them.");
 }
 
 }  // namespace corallune

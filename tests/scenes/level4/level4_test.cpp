@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/sealed_file.h"
 #include "interaction/drag/sprite_drag.h"
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
@@ -7,6 +9,7 @@
 #include "scenes/level4/box_decorate_popup.h"
 #include "scenes/level4/glass_game_popup.h"
 #include "scenes/level4/level_page_manager.h"
+#include "shell/assets/res_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/dialogs.h"
 
@@ -267,6 +270,26 @@ TEST_F(PotionRoom, ClearingAsksFirstAndADeletedStickerGetsNoPicture) {
     Step();
     EXPECT_THAT(PixelAt(corner), LooksLike(blank));
     EXPECT_EQ(popup->stickerContainer->ChildCount(), 0);
+}
+
+TEST_F(PotionRoom, APatternOrStickerWhosePictureIsDamagedIsNotOffered) {
+    for (const char* damaged : {"Decorate/decorate_3.png", "Jewellery/Jewellery_2.png"}) {
+        const std::string path = ResManager::streamingAssetPath() + "Level4/BoxDecorate/" + damaged;
+        // Sealed as some other file, so that the one shipped reads as damaged.
+        Resources::Add({std::string(SHIPPED_FILE_KIND), path, path, {}, {}, std::make_shared<SealedFile>(path, 7, 7)});
+    }
+    const Ref<BoxDecoratePopup> popup = Open<BoxDecoratePopup>(4);
+    EXPECT_EQ(log.Count("can't be read, so"), 2);
+    const auto offered = [&](const char* button) {
+        const Ref<RectTransform>& bar = button[0] == 'P' ? popup->patternIcons : popup->stickerIcons;
+        return bar->Object().Child(button).IsActiveSelf();
+    };
+    for (const char* button : {"Pattern_1", "Pattern_4", "Sticker_1", "Sticker_3"}) EXPECT_TRUE(offered(button));
+    EXPECT_FALSE(offered("Pattern_3"));
+    EXPECT_FALSE(offered("Sticker_2"));
+    ShowBar("StickerTab");
+    AddSticker(*popup);
+    EXPECT_EQ(popup->stickerContainer->ChildCount(), 1);
 }
 
 TEST_F(PotionRoom, SkippingTheSongEndsItAndBringsTheMusicBack) {

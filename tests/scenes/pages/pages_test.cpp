@@ -2,6 +2,8 @@
 #include "engine/input/application.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/sealed_file.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
@@ -13,6 +15,7 @@
 #include "shell/pages/unlock_manager.h"
 #include "shell/popups/dialogs.h"
 #include "shell/popups/rate_us_pop_up.h"
+#include "support/recording_host.h"
 #include "support/screen_test.h"
 
 namespace corallune {
@@ -51,6 +54,23 @@ TEST_F(PagesTest, PlayWaitsForTheIntroAndTheMusicForTheLogo) {
     EXPECT_THAT(Application::Current().OpenedAddresses(), testing::ElementsAre(testing::EndsWith("/privacy.html")));
     Tap(ObjectAt("PlayBtn"));
     AwaitLeavingFor("StoryPage");
+}
+
+TEST_F(PagesTest, AShippedPageThatIsDamagedOpensNothingAndSaysSo) {
+    const RecordingHost& host = RecordingHost::Attach();
+    for (const char* page : {"privacy.html", "CoralluneGoogle.html"}) {
+        const std::string path = Files::ContentFolder() + "/pages/" + page;
+        Resources::Add({std::string(SHIPPED_FILE_KIND), path, path, {}, {}, std::make_shared<SealedFile>(path, 7, 7)});
+    }
+    Open("HomePage", 14);
+    Tap(ObjectAt("PrivacyBtn"));
+    Tap(ObjectAt("MoreBtn"));
+    EXPECT_THAT(Application::Current().OpenedAddresses(), testing::IsEmpty());
+    EXPECT_EQ(log.Count("can't read"), 2);
+    const std::string told =
+        "makeToast(This page can't be opened: the game's files are damaged. Installing the game again mends them.)";
+    EXPECT_THAT(host.calls, testing::Contains(told).Times(2));
+    log.Count("adsManager is null");  // This host has no ads.
 }
 
 TEST_F(PagesTest, ResetAsksFirstAndTheBackKeyStacksNoSecondQuestion) {
