@@ -134,6 +134,9 @@ row sealed:junk      rigs/tamsek.yaml                  'robot --level 2' \
                                                                back     'Can.t load rig "tamsek": rigs/tamsek.yaml:1: ' rigs/tamsek.yaml
 row sealed:half      rigs/grandmother.yaml             drawn   refuses  'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: ' rigs/grandmother.yaml
 row sealed:cut:60    scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
+# A sound that the robot would not hear without a device: it decodes each that the game plays.
+row sealed:half      sounds/UI/button_common.ogg       played  plays    'Can.t play .*/sounds/UI/button_common.ogg: '
+row byte:2000        sounds/UI/button_common.ogg       played  plays    'Can.t play .*/sounds/UI/button_common.ogg: can.t read .*: it has been changed'
 row sealed:cut:60    scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
 row delete           scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
 row sealed:half      templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
@@ -210,7 +213,7 @@ row byte:100           rigs/gestures.yaml                robot   refuses  "2 lin
 # A pattern of the box whose picture can't be had is offered no more, and the child picks another.
 row byte:300           streaming/Level4/BoxDecorate/Decorate/decorate_2.png \
                                                   'robot --level 4' \
-                                                          plays    "Can.t read .*/decorate_2.png: it has been changed"
+                                                          plays    "can.t read .*/decorate_2.png: it has been changed.*; so Pattern_2 is not offered"
 # Every level begins and ends at the map, so there is no page to go back to from it.
 row sealed:half        scenes/MapPage.yaml               robot   refuses  'The scene "MapPage" is refused: scenes/MapPage.yaml:[0-9]+: ' scenes/MapPage.yaml
 row sealed:junk        templates/MainCamera.yaml         game    refuses  '2 lines: Can.t load template "MainCamera": templates/MainCamera.yaml:1: ' \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/input/application.h"
 #include "engine/render/screen.h"
@@ -55,6 +56,8 @@ Robot::Robot(const RobotOptions& options)
       m_monkey(options.monkeySeconds, LEVEL_SECONDS * (options.level ? 1 : UnlockManager::LAST_STOP), options.seed) {
     if (options.timing) m_timing.emplace();
     Scenes::Loaded().Add(&World::Current(), [this](const std::string& name) { EnterScene(name); });
+    // It plays with no sound device, which would decode each sound: a damaged one would go unheard.
+    AudioListener::OnSoundStarted().Add(&World::Current(), [this](const AudioClip& clip) { Hear(clip); });
 }
 
 bool Robot::Play() {
@@ -156,6 +159,11 @@ bool Robot::IsFinished() {
     if (m_options.direct) return played;
     // A monkey that has time left gets it in another round of the last level.
     return played && m_monkey.IsSpent() && Scenes::ActiveName() == "MapPage" && !Loading::current;
+}
+
+void Robot::Hear(const AudioClip& clip) {
+    if (!m_heard.insert(clip.file.path).second) return;
+    if (const std::string why = WhyUnplayable(clip); !why.empty()) Log::Error("Can't play {}: {}", clip.file.path, why);
 }
 
 bool Robot::Note(const std::string& what) {

@@ -12,6 +12,7 @@
 namespace corallune {
 
 class Robot;
+struct AudioClip;
 
 /// Makes a new folder, of this run's own, in the system's folder for temporary files, and gives its path.
 std::string MakeOwnFolder(const std::string& prefix);
@@ -59,6 +60,8 @@ private:
     struct Interrupted {};
 
     void RunFrame();
+    /// Decodes a sound that the game plays, the first time, and logs it when it can't be heard.
+    void Hear(const AudioClip& clip);
     void Launch();
     void EnterScene(const std::string& name);
     bool LevelIsOver() const;
@@ -73,7 +76,7 @@ private:
     Monkey m_monkey;
     std::optional<Timing> m_timing;
 
-    std::set<std::string> m_notes, m_done;
+    std::set<std::string> m_notes, m_done, m_heard;
     std::set<int> m_completed;
     /// The level that is on the screen, and the count of completed levels when it came.
     int m_level = 0, m_countAtEntry = 0;

@@ -1,7 +1,9 @@
 #include "engine/audio/audio_source.h"
 
 #include <cmath>
+#include <vector>
 
+#include "engine/audio/ogg_stream.h"
 #include "engine/core/world_static.h"
 
 namespace corallune {
@@ -35,6 +37,24 @@ Asset<AudioClip> AudioClip::LoadAsset(const ResourceEntry& entry) {
     const float length = entry.Number(0);
     if (length <= 0 || length > LONGEST_CLIP) throw std::runtime_error(fmt::format("a sound can't last {} s", length));
     return std::make_shared<AudioClip>(AudioClip{entry.key, length, entry.path, entry});
+}
+
+std::string WhyUnplayable(const AudioClip& clip) {
+    constexpr int RATE = 44100;
+    // Shorter by more than this, it was cut.
+    constexpr float CUT = 0.1f;
+    try {
+        OggStream stream(clip.file.Open(), RATE, 0);
+        std::vector<int16_t> samples(RATE / 10 * 2);
+        std::size_t frames = 0;
+        for (std::size_t read; (read = stream.Read(samples, false)) > 0;) frames += read / 2;
+        const float seconds = static_cast<float>(frames) / RATE;
+        if (seconds < clip.length - CUT)
+            return fmt::format("it ends after {:.2f} of its {:.2f} s", seconds, clip.length);
+        return {};
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
 }
 
 float AudioListener::Volume() {

@@ -21,6 +21,10 @@ struct AudioClip {
     ResourceEntry file;
 };
 
+/// Decodes the whole clip as a device would, for a run without one, so that a sound that could not be heard is found:
+/// empty when it plays to its end, or else why not.
+std::string WhyUnplayable(const AudioClip& clip);
+
 /// The world's ear.
 namespace AudioListener {
 

@@ -41,9 +41,9 @@ Routine LoadPicture(std::string_view stem, const SceneObject& button, Callback<A
 /// A pattern or sticker whose picture can't be had is not offered, so that no button is left that does nothing.
 void OfferOnlyWhatCanBeHad(const RectTransform& bar, std::string_view stem) {
     for (SceneObject* button : bar.Object().Children()) {
-        const std::string picture = PictureOf(stem, *button);
-        if (CanReadStreamedFile(picture)) continue;
-        Log::Warning("{} can't be read, so {} is not offered", picture, button->name);
+        std::string why;
+        if (CanReadStreamedFile(PictureOf(stem, *button), &why)) continue;
+        Log::Warning("{}; so {} is not offered", why, button->name);
         button->SetActive(false);
     }
 }

@@ -23,13 +23,18 @@ Routine ReadStreamedFile(std::string url, StreamedFile* file) {
     file->bytes = std::move(*bytes).value_or("");
 }
 
-bool CanReadStreamedFile(const std::string& url) {
+bool CanReadStreamedFile(const std::string& url, std::string* why) {
     const std::string path = ResManager::streamingAssetPath() + url;
     const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
-    if (!sealed) return Files::Exists(path);
+    if (!sealed) {
+        if (Files::Exists(path)) return true;
+        *why = "can't read " + path + ": it is not there";
+        return false;
+    }
     try {
         return sealed->Open() != nullptr;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        *why = error.what();
         return false;
     }
 }

@@ -31,8 +31,9 @@ struct StreamedFile {
 /// Reads a file of the streaming-assets folder in the background; takes at least a frame.
 Routine ReadStreamedFile(std::string url, StreamedFile* file);
 /// Whether a file of the streaming-assets folder is there and, when the index lists it, as it was shipped, without
-/// reading it afresh each time: for a button that is offered only when its picture can be had.
-bool CanReadStreamedFile(const std::string& url);
+/// reading it afresh each time: for a button that is offered only when its picture can be had. Otherwise `why` gets
+/// a line that names the file.
+bool CanReadStreamedFile(const std::string& url, std::string* why);
 /// Leaves `texture` empty, with the reason in the log, when the bytes are no picture.
 Routine DecodePicture(std::string bytes, std::string name, bool readable, Asset<Texture>* texture);
 /// Both of the above; a file that can't be read is logged too.

@@ -279,7 +279,7 @@ TEST_F(PotionRoom, APatternOrStickerWhosePictureIsDamagedIsNotOffered) {
         Resources::Add({std::string(SHIPPED_FILE_KIND), path, path, {}, {}, std::make_shared<SealedFile>(path, 7, 7)});
     }
     const Ref<BoxDecoratePopup> popup = Open<BoxDecoratePopup>(4);
-    EXPECT_EQ(log.Count("can't be read, so"), 2);
+    EXPECT_EQ(log.Count(": it has been changed: it has "), 2);
     const auto offered = [&](const char* button) {
         const Ref<RectTransform>& bar = button[0] == 'P' ? popup->patternIcons : popup->stickerIcons;
         return bar->Object().Child(button).IsActiveSelf();
