@@ -75,3 +75,28 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && ! getent passwd 54321 
         [ -z "$(ls -A "$work/anywhere")" ] || fail "Without a home folder the game wrote into the folder it started in"
     done
 fi
+
+# A data folder that can't be written, or a disk that is full: the robot plays on after the photo's save fails, and the
+# child hears why it failed, not that a permission was refused.
+saves_on() {
+    local kind=$1 wanted=$2 folder=$work/$1 said
+    mkdir -p "$folder"
+    if [ "$(id -u)" = 0 ]; then
+        case $kind in
+            full) setup="mount -t tmpfs -o size=64k none $folder && head -c 1M /dev/zero >$folder/filler 2>/dev/null" ;;
+            read-only) setup="mount -t tmpfs -o ro none $folder" ;;
+        esac
+        said=$(unshare -m sh -c "$setup; true" 2>&1 && unshare -m sh -c "$setup; \"$robot\" --verbose --data-dir $folder" 2>&1)
+    elif [ "$kind" = read-only ]; then
+        chmod 555 "$folder"
+        said=$("$robot" --verbose --data-dir "$folder" 2>&1)
+        chmod 755 "$folder"
+    else
+        return 0
+    fi
+    echo "$said" | grep -q '^{"finished": true' || fail "With a $kind data folder the robot did not finish:" "$said"
+    echo "$said" | grep -q -F "HostDialog says \"Fail to save. $wanted\"" ||
+        fail "With a $kind data folder the album's failure should have said \"$wanted\":" "$(echo "$said" | grep says)"
+}
+saves_on full "There is no room left for photos on this device."
+saves_on read-only "The folder for photos on this device can't be written to."

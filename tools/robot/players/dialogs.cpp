@@ -1,4 +1,7 @@
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "host/host_dialog.h"
 #include "host/sample_ad.h"
 #include "robot.h"
@@ -20,6 +23,9 @@ bool Answer(Robot& robot, std::string_view preferred) {
         const Ref<SceneObject> button = (named == buttons.end() ? buttons.front() : *named)->Object();
         if (!CanTouch(button)) continue;
         const std::string name = overlay->Name();
+        std::vector<std::string> words;
+        for (const Text* text : overlay->Object().template GetAllBelow<Text>()) words.push_back(text->GetText());
+        Log::Info("robot: {} says \"{}\"", name, Join(words, " / "));
         robot.Wait(1);
         robot.Note(name);
         robot.Tap(button);
