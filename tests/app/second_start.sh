@@ -5,10 +5,12 @@
 # Usage: xvfb-run -a second_start.sh <the game>
 game=$1
 work=$(mktemp -d)
-trap 'kill -KILL $first $second 2>/dev/null; pkill -KILL -f "$work/bin/zenity"; wait; rm -rf "$work"' EXIT
+# The stand-in outlives the game that started it, under the number that it notes.
+trap 'kill -KILL $first $second $(cat "$work/shown" 2>/dev/null) 2>/dev/null; wait; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 mkdir "$work/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/asked"\nexec sleep 600\n' "$work" >"$work/bin/zenity"
+printf '#!/bin/sh\necho $$ >"%s/shown"\nprintf "%%s\\n" "$@" >"%s/asked"\nexec sleep 600\n' "$work" "$work" \
+    >"$work/bin/zenity"
 chmod +x "$work/bin/zenity"
 export PATH="$work/bin:$PATH"
 
