@@ -17,7 +17,7 @@ bool StopsTime(AdType type) {
 REGISTER_COMPONENT(GlobalManager);
 
 void GlobalManager::Describe(Type<GlobalManager>& type) {
-    type.Field("frameRate", &GlobalManager::frameRate);
+    type.Field("frameRate", &GlobalManager::frameRate).Range(1, 240);
     type.Field("multiTouchEnabled", &GlobalManager::multiTouchEnabled);
     type.Field("onAppResume", &GlobalManager::onAppResume);
     type.Field("adsManager", &GlobalManager::adsManager);

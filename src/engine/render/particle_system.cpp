@@ -32,8 +32,8 @@ const Material& AdditiveMaterial() {
 REGISTER_COMPONENT(ParticleSystem);
 
 void ParticleSystem::Burst::Describe(Type<Burst>& type) {
-    type.Field("time", &Burst::time);
-    type.Field("count", &Burst::count).Required();
+    type.Field("time", &Burst::time).AtLeast(0);
+    type.Field("count", &Burst::count).Required().Range(0, MOST_PARTICLES);
 }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
@@ -43,26 +43,26 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("loop", &ParticleSystem::loop);
     type.Field("prewarm", &ParticleSystem::prewarm);
     type.Field("destroyWhenDone", &ParticleSystem::destroyWhenDone);
-    type.Field("delay", &ParticleSystem::delay);
-    type.Field("duration", &ParticleSystem::duration);
-    type.Field("rate", &ParticleSystem::rate);
-    type.Field("burst", &ParticleSystem::burst);
+    type.Field("delay", &ParticleSystem::delay).Range(0, 60);
+    type.Field("duration", &ParticleSystem::duration).Range(0, 3600);
+    type.Field("rate", &ParticleSystem::rate).Range(0, MOST_PARTICLES);
+    type.Field("burst", &ParticleSystem::burst).Range(0, MOST_PARTICLES);
     type.Field("bursts", &ParticleSystem::bursts);
-    type.Field("maxParticles", &ParticleSystem::maxParticles);
+    type.Field("maxParticles", &ParticleSystem::maxParticles).Range(0, MOST_PARTICLES);
     type.Field("shape", &ParticleSystem::shape);
     type.Field("area", &ParticleSystem::area);
     type.Field("space", &ParticleSystem::space);
     type.Field("direction", &ParticleSystem::direction);
     type.Field("spread", &ParticleSystem::spread);
     type.Field("outward", &ParticleSystem::outward);
-    type.Field("lifetime", &ParticleSystem::lifetime);
+    type.Field("lifetime", &ParticleSystem::lifetime).Range(0, 60);
     type.Field("speed", &ParticleSystem::speed);
     type.Field("size", &ParticleSystem::size);
     type.Field("angle", &ParticleSystem::angle);
     type.Field("spin", &ParticleSystem::spin);
     type.Field("alignToMotion", &ParticleSystem::alignToMotion);
     type.Field("gravity", &ParticleSystem::gravity);
-    type.Field("drag", &ParticleSystem::drag);
+    type.Field("drag", &ParticleSystem::drag).AtLeast(0);
     type.Field("sway", &ParticleSystem::sway);
     type.Field("swayRate", &ParticleSystem::swayRate);
     type.Field("scale", &ParticleSystem::scale);
@@ -127,7 +127,9 @@ void ParticleSystem::LateUpdate() {
         if (std::exchange(m_fresh, false)) {
             constexpr float STEP = 0.1f;
             m_lastPosition = Object().Position();
-            const int steps = prewarm ? static_cast<int>((delay + std::max(lifetime.x, lifetime.y)) / STEP) + 1 : 0;
+            constexpr float LONGEST = 120;
+            const float warm = std::clamp(delay + std::max(lifetime.x, lifetime.y), 0.f, LONGEST);
+            const int steps = prewarm ? static_cast<int>(warm / STEP) + 1 : 0;
             for (int i = 0; i < steps; ++i) Simulate(STEP);
         }
         if (Time::Delta() > 0) Simulate(Time::Delta());
@@ -148,15 +150,22 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::RunEmission(float seconds) {
     const float from = m_time, to = from + seconds;
     const bool roundEnds = to >= duration;
+    // A birth that finds no room is lost, so no frame tries more births than there is room for, whatever the
+    // settings ask.
+    const auto room = [this] { return std::max(maxParticles - ParticleCount(), 0); };
     const auto burstAt = [&](float time, int count) {
         const bool due = time >= from && (time < to || roundEnds);
-        for (int i = 0; due && i < count; ++i) Spawn(1, 0);
+        for (int i = 0, most = std::min(count, room()); due && i < most; ++i) Spawn(1, 0);
     };
     burstAt(0, burst);
     for (const Burst& each : bursts) burstAt(each.time, each.count);
 
     m_owed += rate * std::max((loop ? to : std::min(to, duration)) - std::max(from, 0.f), 0.f);
     while (m_owed >= 1 && rate > 0) {
+        if (room() == 0) {
+            m_owed -= std::floor(m_owed);
+            break;
+        }
         m_owed -= 1;
         const float age = std::min(m_owed / rate, seconds);
         Spawn(1 - age / seconds, age);

@@ -12,6 +12,8 @@ namespace corallune {
 class ParticleSystem : public Renderer {
 public:
     enum class Emitter { Disc, Ring, Box };
+    /// The most that its rate, bursts and count may be.
+    static constexpr int MOST_PARTICLES = 1000;
     /// In `World`, particles stay behind when the object moves.
     enum class Space { Local, World };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
 
 namespace corallune {
@@ -17,14 +18,59 @@ std::map<std::string, const TypeInfo& (*)(), std::less<>>& Registry() {
     return registry;
 }
 
+std::string Limits(const FieldInfo& field) {
+    constexpr float NONE = std::numeric_limits<float>::max();
+    std::vector<std::string> parts;
+    if (field.positive) parts.emplace_back("above 0");
+    if (field.least != -NONE && field.most != NONE) {
+        parts.push_back(fmt::format("from {} to {}", field.least, field.most));
+    } else if (field.least != -NONE) {
+        parts.push_back(fmt::format("at least {}", field.least));
+    } else if (field.most != NONE) {
+        parts.push_back(fmt::format("at most {}", field.most));
+    }
+    return Join(parts, " and ");
+}
+
+/// The numbers of a scalar, a list or a map, each with its own line.
+void CheckNumbers(const FieldInfo& field, const Node& node) {
+    if (!node.IsScalar()) {
+        for (const Node& child : node.children) CheckNumbers(field, child);
+        return;
+    }
+    // What is not a number at all has been refused by the field's codec, or is not one of these numbers.
+    const std::optional<float> number = ParseFloat(node.scalar);
+    if (!number) return;
+    if ((field.positive && !(*number > 0)) || *number < field.least || *number > field.most)
+        node.Fail(fmt::format("\"{}\" must be {}, not {}", field.name, Limits(field), node.scalar));
+}
+
 }  // namespace
+
+void FieldInfo::Check(const void* object, const Node& entry) const {
+    if (positive || least != std::numeric_limits<float>::lowest() || most != std::numeric_limits<float>::max())
+        CheckNumbers(*this, entry);
+    if (!other) return;
+    if (!reference) entry.Fail(fmt::format("\"{}\" is no reference that a component holds", name));
+    const auto [target, holder] = reference(object);
+    if (!target) return;
+    const auto* component = dynamic_cast<const Component*>(target);
+    const SceneObject* named = component ? &component->Object() : dynamic_cast<const SceneObject*>(target);
+    if (named == &holder->Object())
+        entry.Fail(fmt::format("\"{}\" names the object that holds it, {}, and must name another", name,
+                               holder->Object().name));
+}
 
 void TypeInfo::ReadField(void* object, const Node& entry, const Resolver& resolver) const {
     std::vector<std::string> known;
     for (const TypeInfo* type = this; type; type = type->base) {
         for (const FieldInfo& field : type->fields) {
-            if (field.name == entry.key) return field.read(object, entry, resolver);
-            known.push_back(field.name);
+            if (field.name != entry.key) {
+                known.push_back(field.name);
+                continue;
+            }
+            field.read(object, entry, resolver);
+            return field.Check(object, entry);
         }
         if (type->base) object = type->toBase(object);
     }

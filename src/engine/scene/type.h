@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/message.h"
 #include "engine/time/routine.h"
 
@@ -7,17 +9,47 @@ namespace corallune {
 
 class Component;
 
+template <class T>
+constexpr bool IsRef = false;
+template <class T>
+constexpr bool IsRef<Ref<T>> = true;
+
 struct FieldInfo {
     /// A scene that does not set this field is refused.
     FieldInfo& Required() {
         required = true;
         return *this;
     }
+    /// Each number that the field is written with, every item of a list or a vector too, must lie within these.
+    FieldInfo& Range(float least, float most) {
+        this->least = least;
+        this->most = most;
+        return *this;
+    }
+    FieldInfo& AtLeast(float least) { return Range(least, std::numeric_limits<float>::max()); }
+    /// Each number must be above 0.
+    FieldInfo& Positive() {
+        positive = true;
+        return *this;
+    }
+    /// A reference that names the scene object which holds the field, or one of its components, is refused.
+    FieldInfo& Other() {
+        other = true;
+        return *this;
+    }
+
+    /// Refuses `entry`, which has been read into `object`, when it breaks the limits above.
+    void Check(const void* object, const Node& entry) const;
 
     std::string name;
     std::function<void(void* object, const Node&, const Resolver&)> read;
     std::function<void(void* to, const void* from, const Twins&)> copy;
+    /// For a reference held by a component: what it names, and the component that holds it.
+    std::function<std::pair<const Tracked*, const Component*>(const void* object)> reference;
     bool required = false;
+    bool positive = false;
+    bool other = false;
+    float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
 };
 
 /// A class's fields and handlers: the one table behind loading, copying, the content check and calls by name.
@@ -77,7 +109,7 @@ public:
     template <class Value, class Class>
     FieldInfo& Field(const char* name, Value Class::*member) {
         static_assert(Readable<Value>, "no Codec: is the class complete, or the enumeration's ENUM_NAMES missing?");
-        return m_info.fields.emplace_back(
+        FieldInfo& field = m_info.fields.emplace_back(
             FieldInfo{name,
                       [member](void* object, const Node& node, const Resolver& resolver) {
                           Codec<Value>::Read(static_cast<T*>(object)->*member, node, resolver);
@@ -85,6 +117,13 @@ public:
                       [member](void* to, const void* from, const Twins& twins) {
                           CopyValue(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, twins);
                       }});
+        if constexpr (IsRef<Value> && std::is_base_of_v<Component, T>) {
+            field.reference = [member](const void* object) -> std::pair<const Tracked*, const Component*> {
+                const T& holder = *static_cast<const T*>(object);
+                return {(holder.*member).Get(), &holder};
+            };
+        }
+        return field;
     }
 
     /// A field behind a getter and a setter. The setter runs before the component wakes.

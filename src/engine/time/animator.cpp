@@ -78,7 +78,7 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Field("name", &AnimationClip::name).Required();
-    type.Field("length", &AnimationClip::length).Required();
+    type.Field("length", &AnimationClip::length).Required().AtLeast(0);
     type.Field("loop", &AnimationClip::loop);
     type.Field("tracks", &AnimationClip::tracks);
     type.Field("events", &AnimationClip::events);

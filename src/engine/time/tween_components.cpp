@@ -18,10 +18,10 @@ REGISTER_COMPONENT(PathTween);
 
 void SceneTween::Describe(Type<SceneTween>& type) {
     type.Field("playOnStart", &SceneTween::playOnStart);
-    type.Field("delay", &SceneTween::delay);
-    type.Field("seconds", &SceneTween::seconds);
+    type.Field("delay", &SceneTween::delay).AtLeast(0);
+    type.Field("seconds", &SceneTween::seconds).AtLeast(0);
     type.Field("ease", &SceneTween::ease);
-    type.Field("loops", &SceneTween::loops);
+    type.Field("loops", &SceneTween::loops).AtLeast(FOREVER);
     type.Field("loop", &SceneTween::loop);
     type.Field("onComplete", &SceneTween::onComplete);
     type.Handler("Play", &SceneTween::Play);

@@ -94,9 +94,9 @@ Vec2 LineLayout::Plan(std::span<Slot> slots, Vec2) const {
 
 void GridLayout::Describe(Type<GridLayout>& type) {
     type.Extends<LayoutGroup>();
-    type.Field("cellSize", &GridLayout::cellSize);
+    type.Field("cellSize", &GridLayout::cellSize).AtLeast(0);
     type.Field("spacing", &GridLayout::spacing);
-    type.Field("columns", &GridLayout::columns);
+    type.Field("columns", &GridLayout::columns).Range(0, 100);
 }
 
 Vec2 GridLayout::Plan(std::span<Slot> slots, Vec2 room) const {

@@ -48,7 +48,7 @@ Text::Text() {
 void Text::Describe(Type<Text>& type) {
     type.Extends<Graphic>();
     type.Field("text", &Text::GetText, &Text::SetText);
-    type.Field("fontSize", &Text::fontSize);
+    type.Field("fontSize", &Text::fontSize).Positive();
     type.Field("minFontSize", &Text::minFontSize);
     type.Field("lineSpacing", &Text::lineSpacing);
     type.Field("alignment", &Text::alignment);

@@ -30,9 +30,9 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("sortingLayerName", &Painter::m_SortingLayerName);
     type.Field("sortingOrder", &Painter::m_SortingOrder);
     type.Field("useSourceTexSize", &Painter::useSourceTexSize);
-    type.Field("canvasWidth", &Painter::canvasWidth, &Painter::SetCanvasWidth);
-    type.Field("canvasHeight", &Painter::canvasHeight, &Painter::SetCanvasHeight);
-    type.Field("pixelsPerUnit", &Painter::pixelsPerUnit);
+    type.Field("canvasWidth", &Painter::canvasWidth, &Painter::SetCanvasWidth).Range(1, 4096);
+    type.Field("canvasHeight", &Painter::canvasHeight, &Painter::SetCanvasHeight).Range(1, 4096);
+    type.Field("pixelsPerUnit", &Painter::pixelsPerUnit).Positive();
     type.Field("canvasColor", &Painter::m_canvasColor);
     type.Field("paintType", &Painter::paintType);
     type.Field("useVectorGraphic", &Painter::useVectorGraphic);
@@ -42,7 +42,7 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("paintShader", &Painter::paintShader);
     type.Field("scribbleShader", &Painter::scribbleShader);
     type.Field("penColor", &Painter::penColor);
-    type.Field("brushScale", &Painter::brushScale);
+    type.Field("brushScale", &Painter::brushScale).Positive();
     type.Field("drawLerpDamp", &Painter::drawLerpDamp);
     type.Field("isErase", &Painter::m_isEraser);
     type.Field("paintColorful", &Painter::paintColorful);

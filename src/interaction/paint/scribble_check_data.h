@@ -15,9 +15,9 @@ struct ScribbleCheckData : DataAsset<ScribbleCheckData> {
     std::vector<Vec2> checkPoints;
 
     static void Describe(Type<ScribbleCheckData>& type) {
-        type.Field("canvasWidth", &ScribbleCheckData::canvasWidth);
-        type.Field("canvasHeight", &ScribbleCheckData::canvasHeight);
-        type.Field("gridSize", &ScribbleCheckData::gridSize).Required();
+        type.Field("canvasWidth", &ScribbleCheckData::canvasWidth).AtLeast(0);
+        type.Field("canvasHeight", &ScribbleCheckData::canvasHeight).AtLeast(0);
+        type.Field("gridSize", &ScribbleCheckData::gridSize).Required().Positive();
         type.Field("checkPoints", &ScribbleCheckData::checkPoints).Required();
     }
 };

@@ -46,7 +46,7 @@ protected:
         type.Field("checkData", &FoamLayer::checkData);
         type.Field("foamTemplate", &FoamLayer::foamTemplate);
         type.Field("foamAddContainer", &FoamLayer::foamAddContainer);
-        type.Field("addFoamCompleteRate", &FoamLayer::addFoamCompleteRate);
+        type.Field("addFoamCompleteRate", &FoamLayer::addFoamCompleteRate).Range(0, 1);
         type.Field("randomOffset", &FoamLayer::randomOffset);
         type.Field("randomScale", &FoamLayer::randomScale);
         type.Field("addFoamSoundPath", &FoamLayer::addFoamSoundPath);

@@ -21,7 +21,7 @@ void GameViewController::Describe(Type<GameViewController>& type) {
     type.Field("trashEdge", &GameViewController::trashEdge).Required();
     type.Field("rubbishTarget", &GameViewController::rubbishTarget).Required();
     type.Field("litter", &GameViewController::litter).Required();
-    type.Field("needRubbishCount", &GameViewController::needRubbishCount);
+    type.Field("needRubbishCount", &GameViewController::needRubbishCount).AtLeast(1);
     type.Field("fireWood", &GameViewController::fireWood).Required();
     type.Field("fire", &GameViewController::fire).Required();
     type.Field("fireStoneTool", &GameViewController::fireStoneTool).Required();

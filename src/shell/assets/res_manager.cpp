@@ -26,7 +26,7 @@ void ResManager::Asset::Dispose() {
 void ResManager::Describe(Type<ResManager>& type) {
     type.Field("disposeAssetsOnSceneLoad", &ResManager::disposeAssetsOnSceneLoad);
     type.Field("priorityLoadEncrypted", &ResManager::priorityLoadEncrypted);
-    type.Field("maxLoadingCount", &ResManager::maxLoadingCount);
+    type.Field("maxLoadingCount", &ResManager::maxLoadingCount).AtLeast(1);
     type.Field("debug", &ResManager::debug);
 }
 

@@ -91,7 +91,11 @@ void Particle2D::Age(float seconds) {
 void Particle2D::Emit(float seconds) {
     if (emissionRate > 0) {
         const float interval = 1 / emissionRate;
-        for (m_FrameTime += seconds; m_FrameTime > 0 && m_NumParticles < m_Capacity; m_FrameTime -= interval) {
+        // Births whose life turns out to be none take no room, so they are counted too: a tiny interval would never
+        // wear the time down.
+        int tries = 2 * MAX_NUM_PARTICLES;
+        for (m_FrameTime += seconds; m_FrameTime > 0 && m_NumParticles < m_Capacity && tries-- > 0;
+             m_FrameTime -= interval) {
             if (PDParticle* particle = Bear()) AdvanceParticle(*particle, m_FrameTime);
         }
         // The births that found no room are skipped at one go: a tiny interval would never wear the time down.

@@ -1,5 +1,7 @@
 #include "shell/particles/particle_2d_config.h"
 
+#include "shell/particles/particle_2d.h"
+
 namespace corallune {
 
 void Particle2DConfig::ColorKey::Describe(Type<ColorKey>& type) {
@@ -11,12 +13,12 @@ void Particle2DConfig::Describe(Type<Particle2DConfig>& type) {
     type.Field("sprite", &Particle2DConfig::sprite);
     type.Field("texture", &Particle2DConfig::texture);
     type.Field("emitterType", &Particle2DConfig::emitterType);
-    type.Field("maxParticles", &Particle2DConfig::maxParticles);
+    type.Field("maxParticles", &Particle2DConfig::maxParticles).Range(0, Particle2D::MAX_NUM_PARTICLES);
     type.Field("emitterXVariance", &Particle2DConfig::emitterXVariance);
     type.Field("emitterYVariance", &Particle2DConfig::emitterYVariance);
-    type.Field("defaultDuration", &Particle2DConfig::defaultDuration);
+    type.Field("defaultDuration", &Particle2DConfig::defaultDuration).AtLeast(0);
     type.Field("isLooop", &Particle2DConfig::isLooop);
-    type.Field("lifespan", &Particle2DConfig::lifespan);
+    type.Field("lifespan", &Particle2DConfig::lifespan).Range(0.01f, 60);
     type.Field("lifespanVariance", &Particle2DConfig::lifespanVariance);
     type.Field("startSize", &Particle2DConfig::startSize);
     type.Field("startSizeVariance", &Particle2DConfig::startSizeVariance);

@@ -33,9 +33,9 @@ protected:
     static void DescribePlayer(Type<T>& type) {
         type.Field("configValues", &T::configValues);
         type.Field("effectConfig", &T::effectConfig);
-        type.Field("speedScale", &T::speedScale);
+        type.Field("speedScale", &T::speedScale).Range(0, 100);
         type.Field("playOnAwake", &T::playOnAwake);
-        type.Field("delayPlay", &T::delayPlay);
+        type.Field("delayPlay", &T::delayPlay).AtLeast(0);
         type.Field("prewarm", &T::prewarm);
         type.Field("autoRemove", &T::autoRemove);
         type.Field("simulationSpace", &T::simulationSpace);

@@ -6,7 +6,7 @@ REGISTER_COMPONENT(SpriteMesh);
 
 void SpriteMesh::Describe(Type<SpriteMesh>& type) {
     type.Extends<Attachment>();
-    type.Field("cellSize", &SpriteMesh::cellSize);
+    type.Field("cellSize", &SpriteMesh::cellSize).Positive();
 }
 
 void SpriteMesh::OnFrameChanged() {
