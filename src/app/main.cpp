@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/core/ending_watch.h"
 #include "engine/core/log.h"
 #include "engine/input/application.h"
 #include "engine/storage/files.h"
@@ -20,6 +21,8 @@ int Play(const GameOptions& options, const std::string& firstScene) {
     Game game(clock, options);
     Application& application = Application::Current();
     application.ConnectToSystem();
+    // After the game has made its window, whose handlers turn the signals into a quit that the loop below hears.
+    const EndingWatch watch(std::chrono::milliseconds(750));
     game.Start(firstScene);
 
     auto due = std::chrono::steady_clock::now();
