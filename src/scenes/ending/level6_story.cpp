@@ -28,7 +28,7 @@ void Level6Story::Describe(Type<Level6Story>& type) {
 }
 
 void Level6Story::OnLoaded() {
-    const auto rows = SoundTimeLinePlayer::ReadVoiceData(nextCsv);
+    const auto rows = SoundTimeLinePlayer::ReadVoiceData(nextCsv, CSV::VOICE_TIME_LINE);
     for (std::size_t row = 1; row < rows.size(); ++row) nextStrings.push_back(rows[row].text);
 }
 

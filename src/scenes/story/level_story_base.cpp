@@ -28,7 +28,7 @@ void LevelStoryBase::Start() {
 }
 
 void LevelStoryBase::ReadData() {
-    const auto rows = SoundTimeLinePlayer::ReadVoiceData(dialogueCsv);
+    const auto rows = SoundTimeLinePlayer::ReadVoiceData(dialogueCsv, CSV::STORY);
     _datas.assign(rows.begin(), rows.end());
     _totalDialogueCount = static_cast<int>(rows.size());
     _direction.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/input/application.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/ui_touch_scale.h"
@@ -50,6 +51,14 @@ void MessageView::Wake() {
 
 void MessageView::ReadData() {
     if (!messageCsv) return;
+    const std::string file = Resources::FileOf(TextAsset::ASSET_KIND, messageCsv->name);
+    try {
+        CSV::Check(messageCsv->text, file, &CSV::CHAT);
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.FirstLine());
+        Application::Current().RefusePage(file);
+        return;
+    }
     const std::vector<CSV::Row> rows = CSV::Decode(messageCsv->text, messageCsv->name);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const std::optional<int> role = rows[i].size() >= 3 ? ParseInt(rows[i][0]) : std::nullopt;

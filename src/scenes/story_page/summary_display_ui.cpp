@@ -33,7 +33,8 @@ void SummaryDisplayUI::Start() {
 
     if (!script) return;
     displayStrings.clear();
-    for (const auto& row : SoundTimeLinePlayer::ReadVoiceData(script)) displayStrings.push_back(row.text);
+    for (const auto& row : SoundTimeLinePlayer::ReadVoiceData(script, CSV::VOICE_TIME_LINE))
+        displayStrings.push_back(row.text);
 }
 
 void SummaryDisplayUI::OnShow() {

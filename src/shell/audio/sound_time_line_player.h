@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/scene/component.h"
+#include "shell/audio/csv.h"
 
 namespace corallune {
 
@@ -25,9 +26,10 @@ public:
     /// The rows after the header. One that lacks a number and two more fields is reported, under the name `script`,
     /// and left out.
     static std::vector<TimeLineData> ReadVoiceData(std::string_view csvString, std::string_view script);
-    /// The same for a script asset. One that could not be loaded, which the resource store has logged, has no rows;
-    /// one that has none refuses the page, as a script that can't be loaded does.
-    static std::vector<TimeLineData> ReadVoiceData(const Asset<TextAsset>& script);
+    /// The same for a script asset, which must be of the kind `kind`. One that could not be loaded, which the resource
+    /// store has logged, has no rows; one that has none, or is of another kind, refuses the page, as a script that
+    /// can't be loaded does.
+    static std::vector<TimeLineData> ReadVoiceData(const Asset<TextAsset>& script, const CSV::ScriptKind& kind);
     void PlayTimeLine(const TextAsset& csvText);
     void StartVoiceTimeLine(const std::vector<TimeLineData>& datas);
     /// In the next frame, ends the oldest time line and moves the others on by what its next row had left to wait.

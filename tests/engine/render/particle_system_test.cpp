@@ -26,6 +26,22 @@ TEST_F(ParticleSystemTest, EmitsByRateAndBurstsThenRunsOutAndDestroysItsObject) 
     EXPECT_FALSE(effect);
 }
 
+TEST_F(ParticleSystemTest, NoFrameTriesMoreBirthsThanThereIsRoomFor) {
+    // Content can't ask for these: the fields' ranges refuse them. The engine bounds its frames all the same.
+    LoadScene(R"(
+- {name: Rate, ParticleSystem: {loop: true, lifetime: 2, maxParticles: 50, playOnWake: false}}
+- {name: Burst, ParticleSystem: {loop: true, duration: 0.01, lifetime: 2, maxParticles: 60, playOnWake: false}}
+)");
+    auto &rate = Find<ParticleSystem>("Rate"), &burst = Find<ParticleSystem>("Burst");
+    rate.rate = 1e30f;
+    burst.burst = std::numeric_limits<int>::max();
+    burst.bursts = {{0.005f, std::numeric_limits<int>::max()}};
+    for (ParticleSystem* system : {&rate, &burst}) system->Play();
+    Advance(0.5);
+    EXPECT_EQ(rate.ParticleCount(), 50);
+    EXPECT_EQ(burst.ParticleCount(), 60);
+}
+
 TEST_F(ParticleSystemTest, PlayPauseStopAndClearReachTheChildren) {
     LoadScene(R"(
 - name: Effect

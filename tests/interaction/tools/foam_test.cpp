@@ -55,6 +55,15 @@ protected:
          onToolStart: {call: Log.Note, with: start}, onToolEnd: {call: Log.Note, with: end}})";
 };
 
+TEST_F(FoamTest, AnAreaWhoseGridHasNoSizeIsRefusedAsItLoads) {
+    // Else no touch would reach a point, and the level would wait at its first tool for ever.
+    for (const char* grid : {"0", "[30, 0]", "-30"}) {
+        Resources::AddText("data", "flat", fmt::format("{{gridSize: {}, checkPoints: [[0, 0]]}}", grid));
+        EXPECT_FALSE(Resources::Load<ScribbleCheckData>("flat")) << grid;
+    }
+    EXPECT_EQ(log.Count("flat:1: \"gridSize\" must be above 0, not "), 3);
+}
+
 TEST_F(FoamTest, IsLaidOnceOnEachPointAndWashedOff) {
     LoadTools("FoamTool", SHOWER);
     const Pixel bare = PixelAt({-0.5f, 1});

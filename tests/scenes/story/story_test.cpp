@@ -27,7 +27,9 @@ class Story : public ScreenTest {
 protected:
     Story() {
         for (const char* voice : {"Vo/one", "Vo/two", "Vo/three"}) Resources::Add({"sound", voice, "", {"1"}});
-        Resources::AddText("text", "script", "icon,voice,caption\n0,Vo/one,One\n7,Vo/two,Two\n0,Vo/three,Three\n");
+        Resources::AddText("text", "script",
+                           "icon,voice,caption,speaker,gesture,face\n0,Vo/one,One,a,b,c\n7,Vo/two,Two,a,b,c\n0,Vo/"
+                           "three,Three,a,b,c\n");
         Resources::AddText("rig", "actor", R"(
 slots: [{name: body, picture: ui/star}]
 clips: {one: {length: 1}, two: {length: 1}, three: {length: 1}, lost: {length: 1}, wave: {length: 2}})");
@@ -92,7 +94,8 @@ TEST_F(Story, AfterSkipAllALineThatWaitedForAnAnimationDoesNotStart) {
 }
 
 TEST_F(Story, ALineWithoutItsVoiceStillShowsAndLeadsOn) {
-    story->dialogueCsv = std::make_shared<TextAsset>(TextAsset{"script", "icon,voice,caption\n0,Vo/lost,Lost\n"});
+    story->dialogueCsv = std::make_shared<TextAsset>(
+        TextAsset{"script", "icon,voice,caption,speaker,gesture,face\n0,Vo/lost,Lost,a,b,c\n"});
     story->StartStory();
     AwaitNextButton();
     EXPECT_EQ(bar->bottomText->ShownText(), "Lost");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/strings.h"
+#include "engine/scene/node.h"
 #include "support/captured_log.h"
+#include "support/world_test.h"
 
 namespace corallune {
 
@@ -35,6 +38,69 @@ TEST(CsvTest, KeepsTheDialectThatScriptsRelyOn) {
             EXPECT_EQ(log.Count(warning), 1) << text;
         }
     }
+}
+
+}  // namespace corallune
+
+namespace corallune {
+
+TEST(CsvTest, EachKindOfScriptIsCheckedByItsTableWithTheFileAndLineOfEachRow) {
+    const std::string story = "icon,voice,caption,speaker,gesture,face\n";
+    struct Case {
+        std::string text;
+        const CSV::ScriptKind* expected;
+        /// Empty when the script is sound; else each line of the error.
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {story + "0,Vo/1,\"Hello, you.\",sereth,wave,glad\n\n2,Vo/2,Hi,grandmother,nod,glad", &CSV::STORY, {}},
+        {"start,voice,caption,speaker\n0.5,Vo/1,Far out,grandmother\n", nullptr, {}},
+        {"role,voice,text\n1,Vo/1,Hi\n", &CSV::CHAT, {}},
+        {story + "0,Vo/1,Hi,sereth,wave\n1,Vo/2,Hi,sereth,wave,glad,more\n",
+         &CSV::STORY,
+         {"s.csv:2: the row has 5 column(s), not the 6 of a story script: icon,voice,caption,speaker,gesture,face",
+          "s.csv:3: the row has 7 column(s), not the 6 of a story script"}},
+        // A caption that spans lines: the next row starts below it.
+        {story + "0,Vo/1,\"Hi,\nthere\",sereth,wave,glad\nx,Vo/2,Hi,sereth,wave,glad\n1.5,Vo/3,Hi,a,b,c\n",
+         &CSV::STORY,
+         {"s.csv:4: its icon must be a whole number, not \"x\"",
+          "s.csv:5: its icon must be a whole number, not \"1.5\""}},
+        {"start,voice,caption,speaker\nsoon,Vo/1,Far out,grandmother\n",
+         &CSV::VOICE_TIME_LINE,
+         {"s.csv:2: its start must be a number, not \"soon\""}},
+        {"start,voice,caption,speaker\n1,Vo/1,Far out,grandmother\n",
+         &CSV::STORY,
+         {"s.csv:1: the header \"start,voice,caption,speaker\" is not \"icon,voice,caption,speaker,gesture,face\" of a "
+          "story script"}},
+        {"time,voice\n1,Vo/1\n",
+         nullptr,
+         {"s.csv:1: the header \"time,voice\" is not \"start,voice,caption,speaker\""}},
+    };
+    for (const auto& [text, expected, problems] : cases) {
+        SCOPED_TRACE(text);
+        if (problems.empty()) {
+            EXPECT_NO_THROW(CSV::Check(text, "s.csv", expected));
+            continue;
+        }
+        try {
+            CSV::Check(text, "s.csv", expected);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            const std::vector<std::string> lines = Split(error.what(), '\n');
+            ASSERT_EQ(lines.size(), problems.size()) << error.what();
+            for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(lines[i].starts_with(problems[i])) << lines[i];
+        }
+    }
+}
+
+using CsvScripts = WorldTest;
+
+TEST_F(CsvScripts, AScriptThatItsTableRefusesIsRefusedAsItLoads) {
+    Resources::AddText("text", "good", "start,voice,caption,speaker\n0,Vo/1,Far out,grandmother\n");
+    Resources::AddText("text", "bad", "start,voice,caption,speaker\n0,Vo/1,Far out\n");
+    EXPECT_TRUE(Resources::Load<TextAsset>("good"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("bad"));
+    EXPECT_EQ(log.Count("the row has 3 column(s), not the 4 of a voice time line"), 1);
 }
 
 }  // namespace corallune

@@ -146,6 +146,14 @@ TEST_F(Particle2DTest, ExtremeSettingsStayWithinTheCapacity) {
     config.maxParticles = 100;
     Begin(true);
     EXPECT_NEAR(emitter.numParticles(), 100, 1);
+
+    // Births whose life is none find no room to fill, and a rate whose interval is lost in the frame's time would
+    // try them for ever.
+    config.lifespan = -1;
+    Begin();
+    emitter.emissionRate = 1e30f;
+    emitter.AdvanceTime(0.1f);
+    EXPECT_EQ(emitter.numParticles(), 0);
 }
 
 TEST_F(Particle2DTest, BothComponentsDrawAfterTheirDelayAndRemoveThemselves) {

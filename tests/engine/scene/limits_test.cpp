@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "support/world_test.h"
+
+namespace corallune {
+namespace {
+
+struct Shelf : DataAsset<Shelf> {
+    int jars = 1;
+    std::vector<float> heights;
+
+    static void Describe(Type<Shelf>& type) {
+        type.Field("jars", &Shelf::jars).Range(1, 12);
+        type.Field("heights", &Shelf::heights).AtLeast(0);
+    }
+};
+
+class Kiln : public Component {
+public:
+    int loads = 0;
+    float heat = 1;
+    Vec2 cell{1, 1};
+    float scale = 1;
+    Ref<SceneObject> next;
+    Ref<Kiln> partner;
+    std::vector<Shelf> shelves;
+
+    static void Describe(Type<Kiln>& type) {
+        type.Field("loads", &Kiln::loads).Range(0, 10);
+        type.Field("heat", &Kiln::heat).AtLeast(1);
+        type.Field("cell", &Kiln::cell).Positive();
+        type.Field("scale", &Kiln::Scale, &Kiln::SetScale).Positive().Range(0, 4);
+        type.Field("next", &Kiln::next).Other();
+        type.Field("partner", &Kiln::partner).Other();
+        type.Field("shelves", &Kiln::shelves);
+    }
+
+    float Scale() const { return scale; }
+    void SetScale(float value) { scale = value; }
+};
+REGISTER_COMPONENT(Kiln);
+
+using FieldLimits = WorldTest;
+
+TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
+    struct Case {
+        const char* fields;
+        /// Empty when the scene loads.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"loads: 4, heat: 2.5, cell: [0.5, 3], scale: 2", ""},
+        // At the edges.
+        {"loads: 0", ""},
+        {"loads: 10, heat: 1, scale: 4", ""},
+        {"cell: 0.001", ""},
+        {"shelves: [{jars: 1}, {jars: 12, heights: [0, 2]}]", ""},
+        {"next: Other, partner: Other", ""},
+        {"next: ./Below", ""},
+        // Out of range, each number where it is written.
+        {"loads: 11", "bad:4: \"loads\" must be from 0 to 10, not 11"},
+        {"loads: -1", "bad:4: \"loads\" must be from 0 to 10, not -1"},
+        {"heat: 0.999", "bad:4: \"heat\" must be at least 1, not 0.999"},
+        {"heat: -1e30", "bad:4: \"heat\" must be at least 1, not -1e30"},
+        {"cell: [1,\n    0]", "bad:5: \"cell\" must be above 0, not 0"},
+        {"cell: -2", "bad:4: \"cell\" must be above 0, not -2"},
+        {"scale: 0", "bad:4: \"scale\" must be above 0 and from 0 to 4, not 0"},
+        {"scale: 4.01", "bad:4: \"scale\" must be above 0 and from 0 to 4, not 4.01"},
+        {"shelves: [{jars: 1},\n    {jars: 13}]", "bad:5: \"jars\" must be from 1 to 12, not 13"},
+        {"shelves: [{heights: [1, -0.5]}]", "bad:4: \"heights\" must be at least 0, not -0.5"},
+        // Not a number.
+        {"loads: many", "bad:4: expected a whole number for loads, not \"many\""},
+        {"heat: hot", "bad:4: expected a number for heat, not \"hot\""},
+        {"cell: [1, x]", "bad:4: expected a number, not \"x\""},
+        // A reference to its own object, or to a component of it.
+        {"next: .", "bad:4: \"next\" names the object that holds it, Holder, and must name another"},
+        {"next: /Holder", "bad:4: \"next\" names the object that holds it, Holder, and must name another"},
+        {"partner: Holder", "bad:4: \"partner\" names the object that holds it, Holder, and must name another"},
+    };
+    for (const auto& [fields, refusal] : cases) {
+        SCOPED_TRACE(fields);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("scene", "bad",
+                           fmt::format("- {{name: Other, Kiln: {{}}}}\n- name: Holder\n  children: [{{name: Below}}]\n"
+                                       "  Kiln: {{{}}}\n",
+                                       fields));
+        const bool loaded = Scenes::Load("bad");
+        EXPECT_EQ(loaded, !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+    }
+}
+
+TEST_F(FieldLimits, HoldForADataAssetReadOnItsOwn) {
+    EXPECT_EQ(ReadValue<Shelf>(Node::Parse("jars: 12", "shelf")).jars, 12);
+    EXPECT_THAT(
+        [] { ReadValue<Shelf>(Node::Parse("heights: [1]\njars: 0", "shelf")); },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("shelf:2: \"jars\" must be from 1 to 12, not 0")));
+}
+
+}  // namespace
+}  // namespace corallune
