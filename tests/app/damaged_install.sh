@@ -133,11 +133,11 @@ row delete           rigs/level2/stage.yaml            'robot --level 2' \
 row sealed:junk      rigs/tamsek.yaml                  'robot --level 2' \
                                                                back     'Can.t load rig "tamsek": rigs/tamsek.yaml:1: ' rigs/tamsek.yaml
 row sealed:half      rigs/grandmother.yaml             drawn   refuses  'Can.t load rig "grandmother": rigs/grandmother.yaml:[0-9]+: ' rigs/grandmother.yaml
-row sealed:cut:60    scripts/level1/start.csv          played  plays    'Script level1/start:2: the quote that opens on this line is never closed'
+row sealed:cut:60    scripts/level1/start.csv          played  refuses  'Can.t load text "level1/start": scripts/level1/start.csv:2: the quote that opens on this line is never closed' scripts/level1/start.csv
 # A sound that the robot would not hear without a device: it decodes each that the game plays.
 row sealed:half      sounds/UI/button_common.ogg       played  plays    'Can.t play .*/sounds/UI/button_common.ogg: '
 row byte:2000        sounds/UI/button_common.ogg       played  plays    'Can.t play .*/sounds/UI/button_common.ogg: can.t read .*: it has been changed'
-row sealed:cut:60    scripts/level1/start.csv          check   refuses  'Script level1/start:2: the quote that opens on this line is never closed'
+row sealed:cut:60    scripts/level1/start.csv          check   refuses  'Can.t load text "level1/start": scripts/level1/start.csv:2: the quote that opens on this line is never closed'
 row delete           scenes/Level4.yaml                check   refuses  "The scene \"Level4\": can't read .*/scenes/Level4.yaml"
 row sealed:half      templates/AlertPopUp.yaml         check   refuses  "Can't load template \"AlertPopUp\": templates/AlertPopUp.yaml:[0-9]+: "
 row sealed:cut:1000  fonts/Andika-Regular.ttf          check   refuses  "Can't load font \"text\": .*/fonts/Andika-Regular.ttf is not a scalable font"

@@ -20,15 +20,32 @@
 #include "shell/audio/sound_time_line_player.h"
 #include "shell/pages/unlock_manager.h"
 #include "shell/particles/config_readers.h"
+#include "shell/particles/particle_2d.h"
 #include "shell/rig/rig.h"
 
 using namespace corallune;
 
 namespace {
 
+VirtualClock* g_clock = nullptr;
+World* g_world = nullptr;
+
+/// Runs frames as long as a frame may count, so that what was read does its work in each: a loop that content drives
+/// without bound is a finding, as a timeout.
+void RunFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        g_clock->Advance(0.1);
+        g_world->Frame();
+    }
+}
+
 void ReadCsv(const std::string& text) {
     CSV::Decode(text, "fuzz");
     SoundTimeLinePlayer::ReadVoiceData(text, "fuzz");
+    try {
+        CSV::Check(text, "fuzz");
+    } catch (const ContentError&) {
+    }
 }
 
 void ReadAtlas(const std::string& text) {
@@ -36,7 +53,15 @@ void ReadAtlas(const std::string& text) {
 }
 
 void ReadParticles(const std::string& text) {
-    text.find("plist") == std::string::npos ? PexConfig::ParsePexConfig(text) : PlistConfig::ParsePlistConfig(text);
+    Particle2DConfig config =
+        text.find("plist") == std::string::npos ? PexConfig::ParsePexConfig(text) : PlistConfig::ParsePlistConfig(text);
+    config.texture = Texture::FromBitmap(Bitmap(2, 2, {255, 255, 255, 255}));
+    Particle2D emitter;
+    emitter.Init(&SceneObject::Create("Emitter"), true);
+    emitter.SetParticle2DConfigVO(config, true);
+    constexpr int FRAMES = 8;
+    for (int frame = 0; frame < FRAMES; ++frame) emitter.AdvanceTime(0.1f);
+    emitter.Populate(emitter.capacity());
 }
 
 void ReadScene(const std::string& text) {
@@ -44,6 +69,9 @@ void ReadScene(const std::string& text) {
     const Template source{"fuzz", Node::Parse(text, "fuzz")};
     Builder builder;
     source.root.IsMap() ? builder.BuildTemplate(source) : builder.BuildScene(source.root);
+    builder.Enter(nullptr);
+    constexpr int FRAMES = 5;
+    RunFrames(FRAMES);
 }
 
 void ReadSettings(const std::string& text) {
@@ -139,8 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const Log::Redirect silence([](Log::Level, std::string_view) {});
     if (isIndex) WriteIndex({reinterpret_cast<const char*>(bytes), size});
-    const VirtualClock clock;
-    const World world(clock, {.dataFolder = ".", .contentFolder = isIndex ? INDEX_FOLDER : "no-content"});
+    VirtualClock clock;
+    World world(clock, {.dataFolder = ".", .contentFolder = isIndex ? INDEX_FOLDER : "no-content"});
+    g_clock = &clock;
+    g_world = &world;
     Guarded(&world, [&] { READ({reinterpret_cast<const char*>(bytes), size}); });
     return 0;
 }

@@ -76,7 +76,10 @@ void PaintCompleteChecker::LerpDraw(Vec2 current, Vec2 prev, bool isReverse) {
         return;
     }
     const float length = glm::distance(prev, current);
-    for (int dab = 0; dab * step < length; ++dab) Dab(Lerp(prev, current, dab * step / length), isReverse);
+    // However fine the pen, one move takes no more dabs than this, so that no frame is spent on a single stroke.
+    constexpr float MOST_DABS = 1024;
+    const float spacing = std::max(step, length / MOST_DABS);
+    for (int dab = 0; dab * spacing < length; ++dab) Dab(Lerp(prev, current, dab * spacing / length), isReverse);
 }
 
 void PaintCompleteChecker::Dab(Vec2 center, bool isReverse) {

@@ -101,6 +101,10 @@ const ScriptKind& Check(std::string_view text, std::string_view file, const Scri
     int quoteLine = 0;
     std::vector<int> starts;
     const std::vector<Row> rows = Rows(text, quoteLine, &starts);
+    // Its row, and any after it, are cut short: the quote is the cause to mend.
+    if (quoteLine > 0) {
+        throw ContentError(fmt::format("{}:{}: the quote that opens on this line is never closed", file, quoteLine));
+    }
     const std::string header = rows.empty() ? std::string() : Join(rows.front(), ",");
     const ScriptKind* kind = nullptr;
     for (const ScriptKind* each : {&VOICE_TIME_LINE, &STORY, &CHAT}) {

@@ -72,6 +72,9 @@ TEST(CsvTest, EachKindOfScriptIsCheckedByItsTableWithTheFileAndLineOfEachRow) {
          &CSV::STORY,
          {"s.csv:1: the header \"start,voice,caption,speaker\" is not \"icon,voice,caption,speaker,gesture,face\" of a "
           "story script"}},
+        {"role,voice,text\n1,Vo/1,\"Hi\n2,Vo/2,there\n",
+         &CSV::CHAT,
+         {"s.csv:2: the quote that opens on this line is never closed"}},
         {"time,voice\n1,Vo/1\n",
          nullptr,
          {"s.csv:1: the header \"time,voice\" is not \"start,voice,caption,speaker\""}},
