@@ -34,7 +34,7 @@ void DragBase::Describe(Type<DragBase>& type) {
     type.Field("onDropMethodName", &DragBase::onDropMethodName);
     type.Field("releaseAutoBack", &DragBase::releaseAutoBack);
     type.Field("backEffect", &DragBase::backEffect);
-    type.Field("backDuring", &DragBase::backDuring);
+    type.Field("backDuring", &DragBase::backDuring).AtLeast(0);
     type.Field("tweenEase", &DragBase::tweenEase);
     type.Handler("BackPosition", &DragBase::BackPosition);
     type.Handler("SetCanDrag", &DragBase::SetCanDrag);

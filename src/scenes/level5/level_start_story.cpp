@@ -27,7 +27,7 @@ void LevelStartStory::Describe(Type<LevelStartStory>& type) {
     type.Field("riverLife", &LevelStartStory::riverLife).Required();
     type.Field("lifeBar", &LevelStartStory::lifeBar).Required();
     type.Field("lifeText", &LevelStartStory::lifeText).Required();
-    type.Field("lifeTime", &LevelStartStory::lifeTime);
+    type.Field("lifeTime", &LevelStartStory::lifeTime).Range(1, 3600);
     type.Handler("OnPlaceClick", &LevelStartStory::OnPlaceClick);
     type.Handler("ClickRiver", &LevelStartStory::ClickRiver);
 }

@@ -11,7 +11,7 @@ void TextureFrame::Describe(Type<TextureFrame>& type) {
     type.Field("frameSize", &TextureFrame::frameSize);
     type.Field("material", &TextureFrame::material);
     type.Field("uiMaterial", &TextureFrame::uiMaterial);
-    type.Field("atlasTextureSize", &TextureFrame::atlasTextureSize);
+    type.Field("atlasTextureSize", &TextureFrame::atlasTextureSize).Positive();
     type.Field("isRotated", &TextureFrame::isRotated);
 }
 
