@@ -21,10 +21,22 @@ python3 "$reseal" "$work/data" scenes/Launch.yaml || exit 1
 cd "$work" || exit 1
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./corallune --size 144x256 --data-dir home >said.txt 2>&1 &
 pid=$!
-# The scene is loaded and its first frame has begun well before this.
-sleep 2.5
-if ! kill -0 "$pid" 2>/dev/null; then
-    echo "the game ended before the signal:" && cat said.txt
+# The busy frame is well under way once the main thread has spent three seconds of processor time, some seven times
+# what the start takes, and has seconds more to go: with the sanitizers too, where both take longer.
+ticks=$(getconf CLK_TCK)
+busy() {
+    local fields
+    read -r -a fields <"/proc/$pid/task/$pid/stat" || return 1
+    ((fields[13] >= 3 * ticks))
+}
+for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || break
+    busy && break
+    sleep 0.1
+done
+if ! kill -0 "$pid" 2>/dev/null || ! busy; then
+    echo "the game ended, or was not busy, before the signal:" && cat said.txt
+    kill -KILL "$pid" 2>/dev/null
     exit 1
 fi
 kill -TERM "$pid"
