@@ -166,13 +166,22 @@ row byte:300         streaming/Level4/BoxDecorate/Decorate/decorate_1.png \
 row delete           recordings.tsv                    check   refuses  "can't read .*/recordings.tsv: "
 row lines:1          scripts/level1/start.csv          check   refuses  "Can't load text \"level1/start\": can't read .*/scripts/level1/start.csv: it has been cut short"
 row sealed:lines:1   scripts/level1/start.csv          check   refuses  "Can't load text \"level1/start\": the script has no rows after its header"
-row 'edit:/^scene\tMapPage\t/p' \
+row 'sealed:edit:/^scene\tMapPage\t/p' \
                      index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: it lists the scene \"MapPage\" twice, on lines [0-9]+ and [0-9]+"
-row 'edit:/^scene\tMapPage\t/p' \
+row 'sealed:edit:/^scene\tMapPage\t/p' \
                      index.tsv                         check   refuses  "The index .*/index.tsv is damaged: it lists the scene \"MapPage\" twice"
 row 'edit:s/$/\r/'   index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: its lines end in CR LF"
 row 'edit:s/$/\r/'   index.tsv                         check   refuses  "The index .*/index.tsv is damaged: its lines end in CR LF; there is nothing to check"
-row byte:100         index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: "
+row byte:100         index.tsv                         game    refuses  "The scene \"Launch\" is refused: it is unknown, since index.tsv can't be read: it has been changed"
+# One digit of a line's size made a letter: the index's own seal tells of the change before the line is read.
+row 'edit:0,/^scene\tMapPage\t/s/^\(scene\tMapPage\t[^\t]*\t\)[0-9]/\1x/' \
+                     index.tsv                         check   refuses  "The index .*/index.tsv is damaged: it has been changed: its CRC is not the one on its last line"
+# A file that the index doesn't list was not shipped, and the game reads none.
+row text:stray       scenes/Stray.yaml                 check   refuses  'data/scenes/Stray.yaml is in the install, but the index doesn.t list it'
+# A picture of another size than the index gives is left out, as one that can't be decoded is.
+row 'sealed:edit:/^texture\tui\/_atlas0\t/s/\t\([0-9]*\)[0-9]$/\t\10/' \
+                     index.tsv                         drawn   plays    'Picture ui/_atlas0: textures/ui/_atlas0.png is [0-9]+x[0-9]+ pixels, while the index gives [0-9]+x[0-9]+0'
+
 row cut:0            index.tsv                         check   refuses  "The index .*/index.tsv is damaged: it is empty; there is nothing to check"
 
 # What a page or a level needs, damaged: the game goes back to the page before, or gives up when there is none.

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/sealed_file.h"
 #include "shell/events/director.h"
 #include "shell/events/messenger.h"
 #include "support/screen_test.h"
@@ -82,9 +84,17 @@ protected:
         return std::filesystem::relative(dataFolder.path, Files::StreamingFolder()) / name;
     }
 
+    /// A streamed file, sealed as though the bake had shipped it, since the game reads no other.
     std::string AddFile(const std::string& name, const std::string& bytes) const {
         Files::Write(dataFolder.path + "/" + name, bytes);
-        return Url(name);
+        const std::string url = Url(name), path = Files::StreamingFolder() + "/" + url;
+        Resources::Add({std::string(SHIPPED_FILE_KIND),
+                        path,
+                        path,
+                        {},
+                        {},
+                        std::make_shared<SealedFile>(path, bytes.size(), SealedFile::Crc(bytes))});
+        return url;
     }
 
     Diary diary;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -64,6 +66,21 @@ void CheckFiles() {
         if (const std::string why = entry.sealed ? entry.sealed->Verdict() : ""; !why.empty())
             Log::Error("can't read {}: {}", entry.path, why);
     }
+    // The game reads no file that the index doesn't list, so one in the install was not shipped: a stray, or one that
+    // the bake should have listed. The index itself is the only other file.
+    const std::filesystem::path folder = Files::ContentFolder();
+    std::error_code failure;
+    std::vector<std::string> strays;
+    for (auto file = std::filesystem::recursive_directory_iterator(folder, failure);
+         !failure && file != std::filesystem::recursive_directory_iterator(); file.increment(failure)) {
+        if (!file->is_regular_file()) continue;
+        const std::string name = file->path().lexically_relative(folder).generic_string();
+        if (name != "index.tsv" && !Resources::SealOf(Files::ContentFolder() + "/" + name)) strays.push_back(name);
+    }
+    if (failure) Log::Error("Can't look through {}: {}", folder.string(), failure.message());
+    std::sort(strays.begin(), strays.end());
+    for (const std::string& name : strays)
+        Log::Error("{}/{} is in the install, but the index doesn't list it", folder.string(), name);
 }
 
 void CheckScenesAndTemplates() {

@@ -36,8 +36,8 @@ std::vector<std::vector<std::string>> ReadTable(const std::string& name, std::si
     return rows;
 }
 
-std::size_t DecodedSamples(const std::string& path) {
-    OggStream stream(path, VOICE_RATE, 0);
+std::size_t DecodedSamples(const SealedFile& sealed) {
+    OggStream stream(sealed.Open(), VOICE_RATE, 0);
     std::vector<int16_t> samples(8192);
     std::size_t total = 0;
     for (std::size_t got; (got = stream.Read(samples, false)) > 0;) total += got;
@@ -46,17 +46,19 @@ std::size_t DecodedSamples(const std::string& path) {
 
 /// Why the shipped copy of a recording no longer is what its record describes, or nothing while it is.
 std::string Mismatch(const std::string& path, std::string_view samples, std::string_view crc) {
-    // A copy that is not as the index says has been reported as a damaged sound.
+    // Only a copy that the index lists was shipped; one that is not as the index says has been reported as a damaged
+    // sound.
     const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
+    if (!sealed) return "the index doesn't list its shipped copy " + path;
     std::string why;
-    const std::optional<std::string> bytes = sealed ? sealed->Read(&why) : Files::Read(path);
-    if (!bytes) return sealed ? "" : "it can't be read";
+    const std::optional<std::string> bytes = sealed->Read(&why);
+    if (!bytes) return "";
     const std::uint32_t found = SealedFile::Crc(*bytes);
     if (fmt::format("{:08x}", found) == crc) return "";
     std::size_t listed = 0;
     std::from_chars(samples.data(), samples.data() + samples.size(), listed);
     try {
-        const std::size_t decoded = DecodedSamples(path);
+        const std::size_t decoded = DecodedSamples(*sealed);
         if (decoded != listed)
             return fmt::format("it decodes to {} samples, while its record says {}", decoded, listed);
     } catch (const std::exception& failure) {

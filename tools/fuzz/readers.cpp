@@ -141,10 +141,10 @@ void ReadOgg(const std::string& bytes) {
     const std::string path = Written(bytes, "fuzz.ogg");
     std::array<int16_t, 4096> samples{};
     {
-        OggStream stream(path, 44100, 0);
+        OggStream stream(Files::Reader::Open(path), 44100, 0);
         while (stream.Read(samples, false) == samples.size()) continue;
     }
-    OggStream looping(path, 22050, 0.25f);
+    OggStream looping(Files::Reader::Open(path), 22050, 0.25f);
     constexpr int ROUNDS = 8;
     for (int round = 0; round < ROUNDS; ++round) looping.Read(samples, true);
 }

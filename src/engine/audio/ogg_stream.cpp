@@ -41,13 +41,6 @@ constexpr ov_callbacks THROUGH_READER{
     .tell_func = [](void* from) { return static_cast<long>(AsCursor(from).at); },
 };
 
-std::unique_ptr<Files::Reader> Opened(const std::string& path) {
-    std::string why;
-    std::unique_ptr<Files::Reader> file = Files::Reader::Open(path, &why);
-    if (!file) throw std::runtime_error(why);
-    return file;
-}
-
 }  // namespace
 
 struct OggStream::Decoder {
@@ -61,12 +54,10 @@ struct OggStream::Decoder {
     }
 };
 
-OggStream::OggStream(const std::string& path, int rate, float startSeconds)
-    : OggStream(Opened(path), rate, startSeconds) {}
-
 OggStream::OggStream(std::unique_ptr<Files::Reader> reader, int rate, float startSeconds)
     : m_decoder(std::make_unique<Decoder>()) {
     auto& [file, vorbis, converter] = *m_decoder;
+    if (!reader) throw std::runtime_error("there is no file");
     file.file = std::move(reader);
     if (ov_open_callbacks(&file, &vorbis, nullptr, 0, THROUGH_READER) != 0 || ov_streams(&vorbis) != 1) {
         throw std::runtime_error("not a plain Ogg Vorbis file");

@@ -12,10 +12,9 @@ namespace corallune {
 /// Decodes an Ogg Vorbis file a little at a time, into 16-bit stereo at the rate asked for.
 class OggStream {
 public:
-    /// Reads only the file's head. Throws std::runtime_error when it is missing or is no Ogg Vorbis.
+    /// Reads only the file's head. Throws std::runtime_error when it is missing or is no Ogg Vorbis. A shipped sound
+    /// is opened through its seal (`ResourceEntry::Open`), never by its path.
     OggStream(std::unique_ptr<Files::Reader> file, int rate, float startSeconds);
-    /// The file at `path`, as it is.
-    OggStream(const std::string& path, int rate, float startSeconds);
     ~OggStream();
 
     /// Returns how many samples it wrote: fewer than asked for only at the end of the sound.

@@ -65,16 +65,18 @@ void Application::OpenMovie(std::string_view name) {
 
 bool Application::OpenFile(std::string_view folder, std::string_view name, std::string_view what) {
     const std::string path = fmt::format("{}/{}", folder, name);
-    if (name.find("..") != name.npos || !Files::Exists(path)) {
-        Log::Warning("No {} \"{}\" is shipped with the game", what, name);
+    // Only what the index lists was shipped: another file there is refused like a missing one.
+    const bool inside = name.find("..") == name.npos;
+    const auto sealed = inside ? Resources::SealOf(path) : nullptr;
+    if (!sealed) {
+        Log::Warning("No {} \"{}\" is shipped with the game{}", what, name,
+                     inside && Files::Exists(path) ? fmt::format(": the index doesn't list {}", path) : "");
         return false;
     }
     // The system reads it, so it is checked here, as the game's own reads are.
-    if (const auto sealed = Resources::SealOf(path)) {
-        if (const std::string why = sealed->Verdict(); !why.empty()) {
-            Log::Error("can't read {}: {}", path, why);
-            return false;
-        }
+    if (const std::string why = sealed->Verdict(); !why.empty()) {
+        Log::Error("can't read {}: {}", path, why);
+        return false;
     }
     Open(FileAddress(path));
     return true;

@@ -50,12 +50,21 @@ struct Texture::Decoding {
     /// Before shrinking.
     PixelSize size;
     bool opaque = false;
+    /// Of a picture from the resource store: the size that the index gives, which its sprites are cut by, and its file.
+    std::optional<PixelSize> stated;
+    std::string fileName;
 
     void Run() {
         try {
             const std::string file = readFile();
             const std::optional<PixelSize> measured = Bitmap::Measure(file, name);
             if (!measured) return;
+            // Its sprites would be cut from the wrong places: it is left out, as a picture that can't be decoded is.
+            if (stated && *measured != *stated) {
+                Log::Error("Picture {}: {} is {}x{} pixels, while the index gives {}x{}", name, fileName,
+                           measured->width, measured->height, stated->width, stated->height);
+                return;
+            }
             size = *measured;
             const auto side = [&](int length) { return std::max(1, static_cast<int>(std::lround(length * detail))); };
             pixels = Bitmap::Decode(file, name, PixelSize{side(size.width), side(size.height)});
@@ -80,7 +89,8 @@ Asset<Texture> Texture::LoadAsset(const ResourceEntry& entry) {
     const float density = detailLimit > 0 ? Sprite::LeastDensityOn(entry.key) : 0;
     const float detail = density > 0 ? std::max(detailLimit / density, 0.5f) : 1;
     Asset<Texture> texture = Undecoded(
-        size, entry.key, [entry] { return entry.Read(); }, detail < WORTH_SHRINKING ? detail : 1);
+        size, entry.key, [entry] { return entry.Read(); }, detail < WORTH_SHRINKING ? detail : 1,
+        entry.path.empty() ? entry.key : entry.FileName());
     texture->m_stored = true;
     return texture;
 }
@@ -106,10 +116,14 @@ Asset<Texture> Texture::Target(int width, int height) {
     return texture;
 }
 
-Asset<Texture> Texture::Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile,
-                                  float detail) {
+Asset<Texture> Texture::Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile, float detail,
+                                  std::optional<std::string> statedBy) {
     Asset<Texture> texture(new Texture(size, name));
     texture->m_decoding = std::make_shared<Decoding>(Decoding{std::move(readFile), std::move(name), detail});
+    if (statedBy) {
+        texture->m_decoding->stated = size;
+        texture->m_decoding->fileName = std::move(*statedBy);
+    }
     if (decodeAhead) {
         texture->m_job = Workers::Submit([decoding = texture->m_decoding] { decoding->Run(); });
         awaited.push_back(texture);

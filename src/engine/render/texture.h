@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/workers.h"
@@ -76,8 +77,10 @@ private:
     struct Decoding;
 
     Texture(PixelSize size, std::string name);
+    /// `statedBy`, when given, names the file of a picture whose size was stated beside it: one of another size is
+    /// left out.
     static Asset<Texture> Undecoded(PixelSize size, std::string name, std::function<std::string()> readFile,
-                                    float detail = 1);
+                                    float detail = 1, std::optional<std::string> statedBy = std::nullopt);
     void TakeDecoded();
     /// Makes the device's copy current; false when there is nothing to draw.
     bool Upload();

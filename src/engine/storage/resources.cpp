@@ -65,6 +65,14 @@ struct Store : Tracked {
         const std::vector<std::string> closing = Split(lines.back(), '\t');
         if (closing.size() != 3 || closing[0] != CLOSING) return "it is cut short";
         lines.pop_back();
+        // The seal first, so that a changed line is told as a change rather than as a line that can't be read.
+        const std::size_t sealedLength = text.size() - closing[0].size() - closing[1].size() - closing[2].size() - 3;
+        if (ParseSize(closing[1]) != lines.size()) {
+            return fmt::format("it has been changed: it has {} lines, not the {} that its last line gives",
+                               lines.size(), closing[1]);
+        }
+        if (ParseCrc(closing[2]) != SealedFile::Crc(text.substr(0, sealedLength)))
+            return "it has been changed: its CRC is not the one on its last line";
         std::map<std::string, std::size_t> lineOf;
         for (std::size_t number = 1; number <= lines.size(); ++number) {
             std::vector<std::string> columns = Split(lines[number - 1], '\t');
@@ -82,13 +90,6 @@ struct Store : Tracked {
             entries[id] = {columns[0],   columns[1], sealed->Path(), {columns.begin() + FIXED_COLUMNS, columns.end()},
                            std::nullopt, sealed};
         }
-        const std::size_t sealedLength = text.size() - closing[0].size() - closing[1].size() - closing[2].size() - 3;
-        if (ParseSize(closing[1]) != lines.size()) {
-            return fmt::format("it has been changed: it has {} lines, not the {} that its last line gives",
-                               lines.size(), closing[1]);
-        }
-        if (ParseCrc(closing[2]) != SealedFile::Crc(text.substr(0, sealedLength)))
-            return "it has been changed: its CRC is not the one on its last line";
         return {};
     }
 

@@ -8,14 +8,30 @@
 
 namespace corallune {
 
+namespace {
+
+/// Why a streamed file that the index doesn't list can't be had: it is refused like a missing one, unread, since only
+/// what the bake shipped is sealed.
+std::string WhyUnlisted(const std::string& path) {
+    return Files::Exists(path) ? "the index doesn't list it" : "it is not there";
+}
+
+}  // namespace
+
 Routine ReadStreamedFile(std::string url, StreamedFile* file) {
+    const std::string path = ResManager::streamingAssetPath() + url;
+    const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
+    if (!sealed) {
+        // A variant that was never shipped, such as the reversed one that the cached loader tries first, is the
+        // caller's to tell of or not.
+        co_await NextFrame();
+        file->error = "Can't read " + path + ": " + WhyUnlisted(path);
+        file->bytes.clear();
+        co_return;
+    }
     const auto bytes = std::make_shared<std::optional<std::string>>();
     const auto why = std::make_shared<std::string>();
-    const std::string path = ResManager::streamingAssetPath() + url;
-    // One that the index lists is checked against it; the others, such as a missing variant, are read as they are.
-    const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
-    const Job job =
-        Workers::Submit([bytes, why, path, sealed] { *bytes = sealed ? sealed->Read(why.get()) : Files::Read(path); });
+    const Job job = Workers::Submit([bytes, why, sealed] { *bytes = sealed->Read(why.get()); });
     do co_await NextFrame();
     while (!job.IsDone());
 
@@ -27,8 +43,7 @@ bool CanReadStreamedFile(const std::string& url, std::string* why) {
     const std::string path = ResManager::streamingAssetPath() + url;
     const std::shared_ptr<const SealedFile> sealed = Resources::SealOf(path);
     if (!sealed) {
-        if (Files::Exists(path)) return true;
-        *why = "can't read " + path + ": it is not there";
+        *why = "can't read " + path + ": " + WhyUnlisted(path);
         return false;
     }
     try {

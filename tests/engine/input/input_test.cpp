@@ -78,8 +78,13 @@ TEST_F(InputTest, TheApplicationOpensOnlyWebAddressesAndShippedPages) {
     application.OpenAddress("https://example.org/more");
     application.OpenAddress("file:///etc/passwd");
     application.OpenPage("../index.tsv");
-    EXPECT_THAT(application.OpenedAddresses(), testing::ElementsAre("https://example.org/more"));
-    EXPECT_EQ(log.Count("Refused to open") + log.Count("No page"), 2);
+    // There, but by a name that the index doesn't list, so that its seal would not be checked.
+    application.OpenPage("./privacy.html");
+    application.OpenPage("privacy.html");
+    EXPECT_THAT(application.OpenedAddresses(),
+                testing::ElementsAre("https://example.org/more", testing::EndsWith("/pages/privacy.html")));
+    EXPECT_EQ(log.Count("Refused to open") + log.Count("No page"), 3);
+    EXPECT_EQ(log.Count("the index doesn't list"), 1);
 }
 
 }  // namespace

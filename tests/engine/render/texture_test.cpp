@@ -64,6 +64,19 @@ TEST_F(TextureTest, ATextureOfASizeThatNoPictureHasIsRefused) {
     EXPECT_EQ(log.Count("no texture can have its size"), 4);
 }
 
+TEST_F(TextureTest, AStoredPictureOfAnotherSizeThanTheIndexGivesIsLeftOutSayingSo) {
+    // Its sprites are cut by the index's size, so drawn they would show the wrong parts of it.
+    for (const bool ahead : {false, true}) {
+        Texture::DecodeAhead(ahead);
+        Resources::Add({"texture", "test/other", "", {"16", "32"}, RedOverBlue().EncodePng()});
+        const Asset<Texture> texture = Resources::Load<Texture>("test/other"), target = Texture::Target(32, 32);
+        ImmediateDraw(*target).DrawTexture({0, 0, 32, 32}, *texture);
+        EXPECT_EQ(target->Read().At(8, 8), NOTHING);
+    }
+    Texture::DecodeAhead(false);
+    EXPECT_EQ(log.Count("Picture test/other: test/other is 32x32 pixels, while the index gives 16x32"), 2);
+}
+
 TEST_F(TextureTest, AStoredSpriteIsCutFromTheTopLeftAndOutlivesARelease) {
     Resources::Add({"texture", "test/atlas", "", {"32", "32"}, RedOverBlue().EncodePng()});
     Resources::Add(

@@ -67,6 +67,9 @@ TEST_F(IndexTest, ADamagedIndexIsRefusedWholeSayingWhy) {
     const std::string twice = Sealed(Line("scene", "Home", HOME) + Line("scene", "HOME", HOME));
     std::string changed = sound;
     changed[changed.find("Ring")] = 'W';
+    // One digit of a line's size changed to a letter: the line can't be read, but the seal tells first.
+    std::string digit = sound;
+    digit[digit.find(fmt::format("\t{}\t", HOME.size())) + 1] = 'x';
     std::string crlf;
     for (const char letter : sound) crlf += letter == '\n' ? std::string("\r\n") : std::string(1, letter);
     const struct {
@@ -77,6 +80,7 @@ TEST_F(IndexTest, ADamagedIndexIsRefusedWholeSayingWhy) {
         {sound.substr(0, sound.find("#end")), "index: it is cut short"},
         {sound.substr(0, sound.size() - 3), "index: it is cut short"},
         {changed, "index: it has been changed: its CRC is not the one on its last line"},
+        {digit, "index: it has been changed: its CRC is not the one on its last line"},
         {std::string(sound.size(), 'x'), "index: it is cut short"},
         {crlf, "index: its lines end in CR LF"},
         {twice, "index: it lists the scene \"HOME\" twice, on lines 1 and 2"},

@@ -28,8 +28,14 @@ protected:
 TEST_F(ResManagerTest, TriesThePreferredVariantAndFallsBackOnTheOther) {
     for (const char* name : {"both.png", "plain.png"}) AddFile(name, Png(2, 2));
     for (const char* name : {"both.png.txt", "reversed.png.txt"}) AddFile(name, ResManager::ReverseBytes(Png(3, 3)));
-    const std::tuple<bool, const char*, int> cases[] = {
-        {true, "both.png", 3}, {true, "plain.png", 2}, {false, "both.png", 2}, {false, "reversed.png", 3}};
+    // A variant that the index doesn't list is passed over like a missing one.
+    Files::Write(dataFolder.path + "/stray.png.txt", ResManager::ReverseBytes(Png(4, 4)));
+    AddFile("stray.png", Png(2, 2));
+    const std::tuple<bool, const char*, int> cases[] = {{true, "both.png", 3},
+                                                        {true, "plain.png", 2},
+                                                        {false, "both.png", 2},
+                                                        {false, "reversed.png", 3},
+                                                        {true, "stray.png", 2}};
     for (const auto& [reversedFirst, name, width] : cases) {
         loader.DisposeAll(true);
         loader.priorityLoadEncrypted = reversedFirst;
@@ -38,6 +44,7 @@ TEST_F(ResManagerTest, TriesThePreferredVariantAndFallsBackOnTheOther) {
         EXPECT_EQ(loaded->texture->Width(), width) << name;
         EXPECT_EQ(loaded->sprite->name, name);
     }
+    EXPECT_EQ(log.Count("Can't read"), 0) << "the variant not tried, or tried first and missing, is not told of";
 }
 
 TEST_F(ResManagerTest, LoadsFiveAtATimeAndSharesARecordInFlight) {

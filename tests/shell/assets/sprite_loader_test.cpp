@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "shell/assets/picture_keeper.h"
+#include "shell/assets/picture_loading.h"
 #include "shell/shell_fixture.h"
 
 namespace corallune {
@@ -58,6 +59,18 @@ TEST_F(SpriteLoaderTest, EachFormAnswersAMissingPictureInItsOwnWay) {
     diary.Expect({{"replaced", 0}});
     EXPECT_FALSE(renderer.sprite);
     EXPECT_EQ(log.Count("Can't read"), 3);
+}
+
+TEST_F(SpriteLoaderTest, AStreamedPictureThatTheIndexDoesNotListIsRefusedUnreadNamingIt) {
+    // A sound picture, in its place, but never shipped: only what the index lists is read.
+    Files::Write(dataFolder.path + "/stray.png", Png(2, 2));
+    Image& image = object.Add<Image>();
+    Finish(SpriteLoader::LoadTexture(ResourceType::StreamingAssets, Url("stray.png"), image, {}));
+    EXPECT_FALSE(image.sprite);
+    std::string why;
+    EXPECT_FALSE(CanReadStreamedFile(Url("stray.png"), &why));
+    EXPECT_THAT(why, testing::EndsWith("/stray.png: the index doesn't list it"));
+    EXPECT_EQ(log.Count("stray.png: the index doesn't list it"), 1);
 }
 
 }  // namespace
