@@ -414,7 +414,7 @@ def main():
     parser.add_argument("--files", action="append", metavar="GLOB",
                         help="damage only the files of data/ whose path matches (may be given more than once)")
     parser.add_argument("--structural", action="store_true",
-                        help=f"damage only the structural files: the same as --files for each of {' '.join(STRUCTURAL)}")
+                        help=f"damage only the structural files, as --files for each of {' '.join(STRUCTURAL)}")
     parser.add_argument("--damages", default=",".join(DAMAGES),
                         help=f"a list from {','.join(DAMAGES)}, or 'bytes' or 'meaning' (default all)")
     parser.add_argument("--modes", default="plain",
@@ -516,7 +516,8 @@ def main():
     for name, how, label, mode, _, why, last, check_said in faults:
         print(f"{name} {how}{' ' + label if label else ''} ({mode}): {why}")
         fields = f" --fields {options.fields}" if options.fields else ""
-        print(f"    again: {sys.argv[0]} {options.build} --files '{name}' --damages {how} --modes {mode}{fields} --keep")
+        again = f"--files '{name}' --damages {how} --modes {mode}{fields} --keep"
+        print(f"    again: {sys.argv[0]} {options.build} {again}")
         for line in last:
             print(f"    robot: {line[:200]}")
         for line in check_said or ["(nothing)"]:
