@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/workers.h"
+#include "engine/input/application.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/project.h"
@@ -48,13 +49,18 @@ public:
 
     bool Build() {
         m_parsing.Wait();
+        std::string file = Resources::FileOf(ASSET_KIND, m_name);
         try {
             if (!m_parsed->problem.empty()) throw ContentError(m_parsed->problem);
-            m_builder.BuildScene(m_parsed->root);
+            // Past parsing, a fault names its file: the scene's or a template's that it places.
+            m_builder.BuildScene(m_parsed->root, m_name);
             m_built = true;
         } catch (const ContentError& error) {
             Log::Error("The scene \"{}\" is refused: {}", m_name, error.FirstLine());
+            if (m_parsed->problem.empty() && !error.File().empty()) file = error.File();
         }
+        // What the scene's own reading reported came first, and stands.
+        if (!m_built) Application::Current().RefusePage(std::move(file));
         *m_refused = !m_built;
         return m_built;
     }

@@ -21,7 +21,9 @@ SceneObject* Template::Create(SceneObject* parent) const {
         builder.BuildTemplate(*this);
     } catch (const ContentError& error) {
         Log::Error("The template \"{}\" is refused: {}", key, error.FirstLine());
-        Application::Current().RefusePage(Resources::FileOf(ASSET_KIND, key));
+        // A template that it places may be the one at fault.
+        const std::string file = error.File();
+        Application::Current().RefusePage(file.empty() ? Resources::FileOf(ASSET_KIND, key) : file);
         return nullptr;
     }
     const std::vector<SceneObject*> made = builder.Enter(parent);

@@ -16,6 +16,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "RLLRL"; }
+    std::size_t RowsPlayed() const override { return 4; }
 
     Routine PlayRow(int row) override {
         switch (row) {
@@ -55,6 +56,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "RLRLRR"; }
+    std::size_t RowsPlayed() const override { return 5; }
 
     Routine PlayRow(int row) override {
         constexpr int LAST = 4;

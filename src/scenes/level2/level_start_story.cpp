@@ -15,6 +15,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "LRLRLLRLLLRRRLLLRLLLRLR"; }
+    std::size_t RowsPlayed() const override { return 12; }
 
     Routine PlayRow(int row) override {
         constexpr int ACCIDENT = 0, TEARS = 7, LAST = 11;

@@ -14,6 +14,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "LLLLLLL"; }
+    std::size_t RowsPlayed() const override { return 6; }
 
     Routine PlayRow(int row) override {
         constexpr int ROWS = 6;
@@ -41,6 +42,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "RRLLRRRLLLRL"; }
+    std::size_t RowsPlayed() const override { return 12; }
 
     Routine PlayRow(int row) override {
         constexpr int ROWS = 12;

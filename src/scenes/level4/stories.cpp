@@ -20,6 +20,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "LL"; }
+    std::size_t RowsPlayed() const override { return 2; }
 
     Routine PlayRow(int row) override {
         if (row == 0) Show(*lv4_1);
@@ -53,6 +54,7 @@ public:
 
 protected:
     std::string_view Sides() const override { return "LLLLRLLRLRLRLRLLRRLLLLRRL"; }
+    std::size_t RowsPlayed() const override { return 25; }
 
     Routine PlayRow(int row) override {
         constexpr int BUBBLES = 0, TEARS = 4, GRANDMOTHER = 6, SONG = 16, AFTER_SONG = 17, LEAF = 23, LAST = 24;

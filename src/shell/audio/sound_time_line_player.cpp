@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
-#include "engine/input/application.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/caption_bar.h"
 #include "shell/audio/csv.h"
@@ -59,12 +58,8 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
 }
 
 std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(const Asset<TextAsset>& script) {
-    // One that could not be loaded has refused the page already.
-    if (!script) return {};
-    std::vector<TimeLineData> rows = ReadVoiceData(script->text, script->name);
-    // A story would wait for ever for the lines of a script that has none.
-    if (rows.empty()) Application::Current().RefusePage(Resources::FileOf(TextAsset::ASSET_KIND, script->name));
-    return rows;
+    // One that could not be loaded, or has no rows, has refused the page already (csv.cpp).
+    return script ? ReadVoiceData(script->text, script->name) : std::vector<TimeLineData>();
 }
 
 void SoundTimeLinePlayer::PlayTimeLine(const TextAsset& csvText) {

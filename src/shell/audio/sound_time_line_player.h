@@ -25,8 +25,7 @@ public:
     /// The rows after the header. One that lacks a number and two more fields is reported, under the name `script`,
     /// and left out.
     static std::vector<TimeLineData> ReadVoiceData(std::string_view csvString, std::string_view script);
-    /// The same for a script asset. One that could not be loaded, which the resource store has logged, has no rows;
-    /// one that has none refuses the page, as a script that can't be loaded does.
+    /// The same for a script asset. One that could not be loaded, which the resource store has logged, has no rows.
     static std::vector<TimeLineData> ReadVoiceData(const Asset<TextAsset>& script);
     void PlayTimeLine(const TextAsset& csvText);
     void StartVoiceTimeLine(const std::vector<TimeLineData>& datas);
