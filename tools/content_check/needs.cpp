@@ -1,4 +1,6 @@
 #include "engine/scene/needs.h"
+#include <optional>
+
 #include "checks.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -14,15 +16,20 @@ namespace {
 void CheckFile(const std::string& kind, const std::string& key) {
     const ResourceEntry* entry = Resources::Find(kind, key);
     if (!entry) return;
+    // One that can't be read is named by the check that reads it.
+    std::optional<Node> scene;
+    Asset<Template> source;
+    try {
+        if (kind == Template::ASSET_KIND)
+            source = Resources::Load<Template>(key);
+        else
+            scene = ParseEntry(*entry);
+    } catch (const std::exception&) {
+    }
+    if (!scene && !source) return;
     Builder builder;
     try {
-        if (kind == Template::ASSET_KIND) {
-            const Asset<Template> source = Resources::Load<Template>(key);
-            if (!source) return;
-            builder.BuildTemplate(*source);
-        } else {
-            builder.BuildScene(ParseEntry(*entry));
-        }
+        source ? builder.BuildTemplate(*source) : builder.BuildScene(*scene);
     } catch (const std::exception&) {
     }
     const std::vector<std::string> lacking = Needs::Lacking(kind, key, builder.Made());
