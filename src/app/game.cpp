@@ -77,10 +77,7 @@ void Game::RefuseASecondGame(const GameOptions& options) const {
 }
 
 void Game::Start(std::string_view firstScene) {
-    Loading::WatchPages();
-    Application& application = Application::Current();
-    // A scene that can't be loaded has said which file to mend.
-    if (!Scenes::Load(firstScene)) application.GiveUp(application.TakeRefusedFile());
+    Loading::LoadFirst(firstScene);
 }
 
 bool Game::Frame() {

@@ -102,6 +102,13 @@ void Loading::WatchPages() {
     World::Get<Watch>();
 }
 
+void Loading::LoadFirst(std::string_view scene) {
+    WatchPages();
+    Application& application = Application::Current();
+    // A scene that can't be loaded has said which file to mend.
+    if (!Scenes::Load(scene)) application.GiveUp(application.TakeRefusedFile());
+}
+
 void Loading::GoBack(std::string file) {
     Application& application = Application::Current();
     const Trail& here = trail;

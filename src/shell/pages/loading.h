@@ -53,6 +53,9 @@ public:
 
     /// From now on, in this world, a page refused after it has come in is acted on, at the start of a frame.
     static void WatchPages();
+    /// Loads the first scene at once, and watches pages from then on. When it is refused the game gives up, since
+    /// there is no page before it.
+    static void LoadFirst(std::string_view scene);
 
 protected:
     void Wake() override;
