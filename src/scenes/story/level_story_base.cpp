@@ -41,10 +41,8 @@ std::string LevelStoryBase::ScriptFault(std::size_t rows) const {
 
 void LevelStoryBase::ReadData() {
     const auto rows = SoundTimeLinePlayer::ReadVoiceData(dialogueCsv);
-    if (const std::string fault = ScriptFault(rows.size()); !fault.empty()) {
-        Log::Error("{}", fault);
-        Application::Current().RefusePage(Resources::FileOf(TextAsset::ASSET_KIND, dialogueCsv->name));
-    }
+    if (const std::string fault = ScriptFault(rows.size()); !fault.empty())
+        Application::Current().RefusePage(Resources::FileOf(TextAsset::ASSET_KIND, dialogueCsv->name), fault);
     _datas.assign(rows.begin(), rows.end());
     _totalDialogueCount = static_cast<int>(rows.size());
     _direction.clear();
