@@ -3,6 +3,7 @@
 #include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 #include "engine/time/ease.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace corallune {
@@ -11,10 +12,13 @@ namespace {
 constexpr float OPENING_SECONDS = 0.25f;
 constexpr float OPENING_SCALE = 0.7f;
 
+// Each dialog holds the buttons that answer it, or it would wait for ever.
 [[maybe_unused]] const bool NEEDED =
-    Needs::Add(Template::ASSET_KIND, "host/Alert", {Need::Holding<HostDialog>("/")}) &&
+    Needs::Add(Template::ASSET_KIND, "host/Alert",
+               {Need::Holding<HostDialog>("/"), Need::Holding<Button>("Box/Agree")}) &&
     Needs::Add(Template::ASSET_KIND, "host/Permission", {Need::Holding<HostDialog>("/")}) &&
-    Needs::Add(Template::ASSET_KIND, "host/Question", {Need::Holding<HostDialog>("/")});
+    Needs::Add(Template::ASSET_KIND, "host/Question",
+               {Need::Holding<HostDialog>("/"), Need::Holding<Button>("Box/Decline")});
 
 }  // namespace
 

@@ -17,13 +17,14 @@
 namespace corallune {
 namespace {
 
-// The page that each scene holds, which the code that asks for the scene by name (`Loading::Create`) counts on, and
-// the camera that it sees through. A scene swapped for another is refused by the page that it lacks.
+// The page that each scene holds, which the code that asks for the scene by name (`Loading::Create`) counts on, the
+// camera that it sees through, and the canvas that popups go on. A scene swapped for another is refused by the page
+// that it lacks.
 constexpr std::string_view SCENE = "scene";
 
 template <class PageClass>
 bool HoldsPage(std::string_view scene) {
-    return Needs::Add(SCENE, scene, {Need::Holding<PageClass>(), Need::Holding<Camera>()});
+    return Needs::Add(SCENE, scene, {Need::Holding<PageClass>(), Need::Holding<Camera>(), Need::Tagged("Canvas")});
 }
 
 // What the body that the five levels share (`LevelPage`, `LevelUI`) looks up by name in each level.

@@ -248,6 +248,9 @@ row sealed:from:templates/ConfirmPopUp.yaml \
                 templates/AlertPopUp.yaml         check   refuses  '2 lines: templates/AlertPopUp.yaml: it lacks a top object with AlertPopUpController, which'
 row sealed:from:templates/host/Toast.yaml \
                 templates/host/Permission.yaml    check   refuses  '2 lines: templates/host/Permission.yaml: it lacks a top object with HostDialog, which'
+# Cut at a line end: a blocker that could never be removed, an alert that could never be answered.
+row sealed:lines:3  templates/BlockLayer2.yaml        check   refuses  '2 lines: templates/BlockLayer2.yaml: it lacks a top object with BlockLayer, which'
+row sealed:lines:-1 templates/host/Alert.yaml         check   refuses  '2 lines: templates/host/Alert.yaml: it lacks an object "Box/Agree" with Button, which'
 # A story plays so many rows of its script, and would wait for ever at a row more.
 row sealed:from:scripts/level3/finish.csv \
                 scripts/level3/start.csv          'robot --level 3' \

@@ -1,8 +1,8 @@
 #include "engine/scene/needs.h"
 
 #include <fmt/core.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/strings.h"

@@ -30,7 +30,7 @@ struct Need {
     static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}}; }
     static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag)}; }
 
-    /// As the content check and the log say it: "an object \"GameView\" with a LevelView".
+    /// As the content check and the log say it: "an object \"GameView\" with LevelView".
     std::string Described() const;
 };
 

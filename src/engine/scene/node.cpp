@@ -29,6 +29,7 @@ std::string ContentError::File() const {
     const std::string_view file = first.substr(0, colon);
     return file == "?" ? std::string() : std::string(file);
 }
+
 namespace {
 
 /// Builds nodes from the parser's events. Aliases are copied out, within bounds that no honest file meets.
