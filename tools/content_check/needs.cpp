@@ -1,14 +1,13 @@
-#include "engine/scene/needs.h"
 #include <optional>
 
 #include "checks.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/needs.h"
 #include "scenes/story/level_story_base.h"
 
 namespace corallune::ContentCheck {
-
 namespace {
 
 /// Builds the file, leaving its other faults to the scenes' and templates' check, and gives what the code needs of it
