@@ -77,12 +77,7 @@ void Game::RefuseASecondGame(const GameOptions& options) const {
 }
 
 void Game::Start(std::string_view firstScene) {
-    Loading::WatchPages();
-    Application& application = Application::Current();
-    if (Scenes::Load(firstScene)) return;
-    // A template of the scene, say, rather than the scene that places it.
-    std::string file = application.TakeRefusedFile();
-    application.GiveUp(file.empty() ? Resources::FileOf(Scenes::ASSET_KIND, firstScene) : std::move(file));
+    Loading::LoadFirst(firstScene);
 }
 
 bool Game::Frame() {

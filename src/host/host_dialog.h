@@ -15,7 +15,8 @@ public:
 
     static void Describe(Type<HostDialog>& type);
 
-    /// `texts` replace those of the template's first labels. `answer` is called once, with the button's meaning.
+    /// `texts` replace those of the template's first labels. `answer` is called once, with the button's meaning: at
+    /// once with no, when the template is damaged, which has refused the page.
     static void Show(std::string_view templateKey, const std::vector<std::string>& texts, Callback<bool> answer);
 
 private:
@@ -26,7 +27,8 @@ private:
     float m_age = 0;
 };
 
-/// A new object from one of the host's templates, kept across scenes. Throws when it cannot be made.
-SceneObject& CreateHostView(std::string_view templateKey);
+/// A new object from one of the host's templates, kept across scenes. Null when it cannot be made, which has refused
+/// the page.
+SceneObject* CreateHostView(std::string_view templateKey);
 
 }  // namespace corallune

@@ -1,5 +1,7 @@
 #include "host/host_toast.h"
 
+#include "engine/scene/needs.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "host/host_dialog.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float SHOW_SECONDS = 2;
 constexpr float FADE_SECONDS = 0.2f;
+constexpr std::string_view TEMPLATE = "host/Toast";
+[[maybe_unused]] const bool NEEDED = Needs::Add(Template::ASSET_KIND, TEMPLATE, {Need::Holding<HostToast>("/")});
 
 }  // namespace
 
@@ -20,7 +24,11 @@ void HostToast::Describe(Type<HostToast>& type) {
 }
 
 void HostToast::Show(std::string message) {
-    if (!s_current) s_current = CreateHostView("host/Toast").Need<HostToast>();
+    if (!s_current) {
+        SceneObject* view = CreateHostView(TEMPLATE);
+        if (!view) return;
+        s_current = view->Need<HostToast>();
+    }
     s_current->m_messages.push_back(std::move(message));
 }
 

@@ -1,5 +1,7 @@
 #include "host/sample_ad.h"
 
+#include "engine/scene/needs.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "host/host_dialog.h"
 
@@ -13,6 +15,11 @@ const char* TemplateOf(AdType kind) {
     return kind == AdType::AdTypeCrosspromoAds ? "host/CrossPromotionAd" : "host/Ad";
 }
 
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add(Template::ASSET_KIND, "host/RewardedAd", {Need::Holding<SampleAd>("/")}) &&
+    Needs::Add(Template::ASSET_KIND, "host/CrossPromotionAd", {Need::Holding<SampleAd>("/")}) &&
+    Needs::Add(Template::ASSET_KIND, "host/Ad", {Need::Holding<SampleAd>("/")});
+
 }  // namespace
 
 REGISTER_COMPONENT(SampleAd);
@@ -23,7 +30,12 @@ void SampleAd::Describe(Type<SampleAd>& type) {
 }
 
 void SampleAd::Show(AdType kind, AdOptions options, Callback<bool> closed) {
-    auto& ad = CreateHostView(TemplateOf(kind)).Need<SampleAd>();
+    SceneObject* view = CreateHostView(TemplateOf(kind));
+    if (!view) {
+        if (closed) closed(false);
+        return;
+    }
+    auto& ad = view->Need<SampleAd>();
     ad.m_options = std::move(options);
     ad.m_closed = std::move(closed);
 }

@@ -13,9 +13,9 @@ set -o pipefail
 failures=0
 
 # Damages: the file cut to N bytes, cut to half its size, cut to its first N lines, grown to N MiB, with byte N changed,
-# deleted, replaced by as many bytes of junk, or one line of text, or edited by a sed command. `sealed:` before one gives
-# the file the size and CRC-32 that it then has in the index, as though the bake had shipped it so: the game's check of
-# the index lets it in, and what reads it behind that check meets the damage.
+# deleted, replaced by as many bytes of junk, or one line of text, or by another file of the install, or edited by a sed
+# command. `sealed:` before one gives the file the size and CRC-32 that it then has in the index, as though the bake had
+# shipped it so: the game's check of the index lets it in, and what reads it behind that check meets the damage.
 damage() {
     local file=$work/install/data/$2
     case $1 in
@@ -28,6 +28,7 @@ damage() {
     delete) rm "$file" ;;
     junk) head -c "$(stat -c %s "$file")" "${programs[0]}" >"$file" ;;
     text:*) printf '%s\n' "${1#text:}" >"$file" ;;
+    from:*) cp "$work/install/data/${1#from:}" "$file" ;;
     edit:*) sed -i -e "${1#edit:}" "$file" ;;
     none) ;;
     *) echo "unknown damage $1" && return 1 ;;
@@ -219,6 +220,8 @@ row half               templates/photo/Logo.yaml         'robot --level 3 --monk
 # A rig's included file, damaged, is named rather than the rig that includes it.
 row byte:100           rigs/gestures.yaml                robot   refuses  "2 lines: Can.t load rig \"sereth\": can't read .*/rigs/gestures.yaml: it has been changed" \
                                                                    rigs/gestures.yaml
+row sealed:half        rigs/gestures.yaml                robot   refuses  '2 lines: Can.t load rig "sereth": rigs/gestures.yaml:[0-9]+: ' \
+                                                                   rigs/gestures.yaml
 # A pattern of the box whose picture can't be had is offered no more, and the child picks another.
 row byte:300           streaming/Level4/BoxDecorate/Decorate/decorate_2.png \
                                                   'robot --level 4' \
@@ -227,6 +230,43 @@ row byte:300           streaming/Level4/BoxDecorate/Decorate/decorate_2.png \
 row sealed:half        scenes/MapPage.yaml               robot   refuses  'The scene "MapPage" is refused: scenes/MapPage.yaml:[0-9]+: ' scenes/MapPage.yaml
 row sealed:junk        templates/MainCamera.yaml         game    refuses  '2 lines: Can.t load template "MainCamera": templates/MainCamera.yaml:1: ' \
                                                                    templates/MainCamera.yaml
+
+# What the game's code finds by name, lacking from a file that is whole and sealed: a file cut at a line end, or swapped
+# for another of its kind. The file that lacks it is refused, and named, and the content check fails it.
+#   damage           file                              runner  outcome  what it says
+row 'sealed:edit:/^Camera:/d' \
+                templates/MainCamera.yaml         game    refuses  'The scene "Launch" is refused: templates/MainCamera.yaml:1: it lacks a top object with Camera, which' \
+                                                                   templates/MainCamera.yaml
+row 'sealed:edit:/^Camera:/d' \
+                templates/MainCamera.yaml         check   refuses  '20 lines: templates/MainCamera.yaml: it lacks a top object with Camera, which'
+row sealed:from:templates/AlertPopUp.yaml \
+                templates/Loading.yaml            game    refuses  'The template "Loading" is refused: templates/Loading.yaml:1: it lacks a top object with Loading, which' \
+                                                                   templates/Loading.yaml
+row sealed:from:scenes/MapPage.yaml \
+                scenes/HomePage.yaml              robot   refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:1: it lacks an object with HomePageManager, which' \
+                                                                   scenes/HomePage.yaml
+row sealed:from:scenes/MapPage.yaml \
+                scenes/HomePage.yaml              check   refuses  'scenes/HomePage.yaml: it lacks an object with HomePageManager, which'
+row sealed:from:scenes/Level3.yaml \
+                scenes/Level2.yaml                'robot --level 2' \
+                                                          back     'The scene "Level2" is refused: scenes/Level2.yaml:1: it lacks an object with Level2::LevelPageManager' \
+                                                                   scenes/Level2.yaml
+row sealed:from:templates/ConfirmPopUp.yaml \
+                templates/AlertPopUp.yaml         check   refuses  '2 lines: templates/AlertPopUp.yaml: it lacks a top object with AlertPopUpController, which'
+row sealed:from:templates/host/Toast.yaml \
+                templates/host/Permission.yaml    check   refuses  '2 lines: templates/host/Permission.yaml: it lacks a top object with HostDialog, which'
+# Cut at a line end: a blocker that could never be removed, an alert that could never be answered.
+row sealed:lines:3  templates/BlockLayer2.yaml        check   refuses  '2 lines: templates/BlockLayer2.yaml: it lacks a top object with BlockLayer, which'
+row sealed:lines:-1 templates/host/Alert.yaml         check   refuses  '2 lines: templates/host/Alert.yaml: it lacks an object "Box/Agree" with Button, which'
+# A story plays so many rows of its script, and would wait for ever at a row more.
+row sealed:from:scripts/level3/finish.csv \
+                scripts/level3/start.csv          'robot --level 3' \
+                                                          back     'Script level3/start has 12 row\(s\), but the story of Level3::LevelStartStory plays 6' \
+                                                                   scripts/level3/start.csv
+row sealed:from:scripts/level3/finish.csv \
+                scripts/level3/start.csv          check   refuses  'scripts/level3/start.csv: Script level3/start has 12 row\(s\), but the story of Level3::LevelStartStory plays 6'
+row sealed:lines:4 \
+                scripts/level4/finish.csv         check   refuses  'scripts/level4/finish.csv: Script level4/finish has 3 row\(s\), but the story of Level4::LevelFinishStory plays 25'
 
 [ "$failures" = 0 ] || {
     echo "$failures row(s) failed"

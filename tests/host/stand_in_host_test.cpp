@@ -103,6 +103,32 @@ TEST_F(StandInHostTest, AsksForPermissionUntilItIsGiven) {
     EXPECT_FALSE(SceneObject::Find("HostDialog"));
 }
 
+TEST_F(StandInHostTest, AQuestionFromADamagedTemplateIsAnsweredNoAtOnceAndRefusesThePage) {
+    StandInHost::Attach({}, Rehearsal);
+    PluginManager& facade = PluginManager::Instance();
+    Application& application = Application::Current();
+    // Cut short of its dialog, and with a field that it needs left out.
+    const std::pair<const char*, const char*> cases[] = {
+        {"name: Permission", "it lacks a top object with HostDialog, which the game needs"},
+        {"HostDialog: {}", "HostDialog needs its field \"box\""},
+    };
+    for (const auto& [damaged, why] : cases) {
+        SCOPED_TRACE(damaged);
+        Resources::AddText("template", "host/Permission", damaged);
+        std::string answers;
+        facade.OnPermissionAction = {&world, [&](bool yes) { answers += yes ? "+" : "-"; }};
+        facade.RequestPermission();
+        Step();
+        EXPECT_EQ(answers, "-");
+        EXPECT_EQ(application.TakeRefusedFile(), "host/Permission");
+        EXPECT_EQ(log.Count(fmt::format("The template \"host/Permission\" is refused: host/Permission:1: {}", why)), 1);
+    }
+    Resources::AddText("template", "host/Toast", "name: Toast");
+    PluginManager::Instance().internalSDk().makeToast("lost");
+    EXPECT_EQ(application.TakeRefusedFile(), "host/Toast");
+    EXPECT_EQ(log.Count("it lacks a top object with HostToast"), 1);
+}
+
 TEST_F(StandInHostTest, SharesThroughTheMailProgramWithNoShellBetween) {
     StandInHost::Attach({}, Live);
     PluginManager& facade = PluginManager::Instance();

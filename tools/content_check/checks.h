@@ -32,6 +32,8 @@ bool CheckIndex();
 void CheckFiles();
 /// Builds every scene and template without waking it.
 void CheckScenesAndTemplates();
+/// Every scene and template that the game's code needs things of by name (`Needs`) must be listed and hold them.
+void CheckNeeds();
 /// Loads every asset of the kinds that have asked for it.
 void CheckAssets();
 /// Decodes every picture and sound that the index lists, whole, as a player's device would.

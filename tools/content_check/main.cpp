@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         if (ContentCheck::CheckIndex()) {
             run("files", ContentCheck::CheckFiles);
             run("scenes and templates", ContentCheck::CheckScenesAndTemplates);
+            run("needs", ContentCheck::CheckNeeds);
             run("assets", ContentCheck::CheckAssets);
             run("pictures and sounds", ContentCheck::CheckPicturesAndSounds);
             run("scripts", ContentCheck::CheckScripts);

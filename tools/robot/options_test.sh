@@ -21,17 +21,16 @@ for seconds in nan inf -inf infinity 1e308 -1 -0.5 10801 '' 10s 0x10 ' 5' 1e400;
         fail "--monkey '$seconds' should be refused with status 2 and one line, but ended with $status"
 done
 
-# A copy of the install whose first stop is a scene that no player knows, so that the robot gets stuck there. The index
-# lists the home page's file under the stop's name.
+# A copy of the install whose first stop has its shelf of books under a name that the stop's player doesn't know, so
+# that the robot gets stuck there while the game plays on. The game's code doesn't look the shelf up by name.
 mkdir -p "$work/install/data"
 cp "$robot" "$work/install"
 data=$(cd "$(dirname "$robot")/data" && pwd)
 cp -rs "$data/." "$work/install/data"
-rm "$work/install/data/index.tsv"
-awk -F '\t' -v OFS='\t' '$1 == "scene" && $2 == "HomePage" { home = $0 } { lines[NR] = $0; keys[NR] = $1 "\t" $2 }
-    END { for (i = 1; i <= NR; i++) if (keys[i] == "scene\tLevel1") { $0 = home; $2 = "Level1"; print } else print lines[i] }' \
-    "$data/index.tsv" >"$work/install/data/index.tsv"
-python3 "$(dirname "$0")/../content_check/reseal.py" "$work/install/data"
+rm "$work/install/data/index.tsv" "$work/install/data/scenes/Level1.yaml"
+cp "$data/index.tsv" "$work/install/data/index.tsv"
+sed -e 's/name: BooksToFind$/name: Shelf/' "$data/scenes/Level1.yaml" >"$work/install/data/scenes/Level1.yaml"
+python3 "$(dirname "$0")/../content_check/reseal.py" "$work/install/data" scenes/Level1.yaml
 
 # Two stuck runs side by side, each with a half-second monkey, which is a time that is not refused.
 mkdir "$work/tmp"

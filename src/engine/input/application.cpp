@@ -93,4 +93,9 @@ void Application::Open(const std::string& address) {
     if (addressOpener && !addressOpener(address)) Log::Warning("The system could not open {}", address);
 }
 
+void Application::RefusePage(std::string file, std::string_view why) {
+    Log::Error("{}", why);
+    RefusePage(std::move(file));
+}
+
 }  // namespace corallune

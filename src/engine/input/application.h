@@ -54,6 +54,8 @@ public:
     void RefusePage(std::string file) {
         if (m_refusedFile.empty()) m_refusedFile = std::move(file);
     }
+    /// The same, for the reader that met the fault: `why` is its one line in the log.
+    void RefusePage(std::string file, std::string_view why);
     /// Empty unless a report is waiting to be acted on.
     const std::string& RefusedFile() const { return m_refusedFile; }
     std::string TakeRefusedFile() { return std::exchange(m_refusedFile, {}); }

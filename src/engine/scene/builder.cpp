@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/hierarchy.h"
+#include "engine/scene/needs.h"
 #include "engine/scene/world.h"
 
 namespace corallune {
@@ -38,15 +39,26 @@ Builder::~Builder() {
     if (!m_tops.empty()) World::Get<Hierarchy>().Destroy(m_tops);
 }
 
-void Builder::BuildScene(const Node& scene) {
+void Builder::BuildScene(const Node& scene, std::string_view key) {
     FileScope& scope = m_scopes.emplace_back();
     for (const Node& node : scene.Items()) Attempt([&] { Make(node, nullptr, scope); });
+    if (!key.empty()) CheckNeeds("scene", key, m_tops, scene);
     Finish();
 }
 
 void Builder::BuildTemplate(const Template& source) {
-    Attempt([&] { Make(source.root, nullptr, m_scopes.emplace_back(FileScope{nullptr, source.key})); });
+    Attempt([&] {
+        SceneObject* const root = &Make(source.root, nullptr, m_scopes.emplace_back(FileScope{nullptr, source.key}));
+        CheckNeeds(Template::ASSET_KIND, source.key, std::span(&root, 1), source.root);
+    });
     Finish();
+}
+
+void Builder::CheckNeeds(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
+                         const Node& file) {
+    const std::vector<std::string> lacking = Needs::Lacking(kind, key, tops);
+    if (!lacking.empty())
+        Attempt([&] { file.Fail(fmt::format("it lacks {}, which the game needs", Join(lacking, ", "))); });
 }
 
 std::vector<SceneObject*> Builder::Enter(SceneObject* parent) {
@@ -91,6 +103,8 @@ SceneObject& Builder::Place(const Node& key, SceneObject* parent, FileScope& sco
     m_templates.push_back(source);
     FileScope& inner = m_scopes.emplace_back(FileScope{&scope, source->key});
     SceneObject& object = Make(source->root, parent, inner);
+    SceneObject* const made = &object;
+    CheckNeeds(Template::ASSET_KIND, source->key, std::span(&made, 1), source->root);
     scope.placed.insert(scope.placed.end(), inner.own.begin(), inner.own.end());
     scope.placed.insert(scope.placed.end(), inner.placed.begin(), inner.placed.end());
     return object;

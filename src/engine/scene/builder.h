@@ -17,12 +17,16 @@ public:
     ~Builder();
     Builder(const Builder&) = delete;
 
-    /// These throw one `ContentError` with everything that is wrong.
-    void BuildScene(const Node& scene);
+    /// These throw one `ContentError` with everything that is wrong, the needs (`Needs`) that the file and the
+    /// templates that it places lack among them. A scene's needs are those of `key`.
+    void BuildScene(const Node& scene, std::string_view key = {});
     void BuildTemplate(const Template& source);
 
     /// Puts the objects into the world, where they wake, and gives the top ones.
     std::vector<SceneObject*> Enter(SceneObject* parent);
+
+    /// The top objects made so far, until they are entered or the builder goes: after a fault too.
+    const std::vector<SceneObject*>& Made() const { return m_tops; }
 
     /// The keys of the templates that were placed on the way.
     std::vector<std::string> PlacedTemplates() const;
@@ -42,6 +46,8 @@ private:
     Component& ComponentFor(const Node& entry, SceneObject& object);
     Component& AddComponent(SceneObject& object, const TypeInfo& type, std::string label);
     void InheritLayers(SceneObject& object, int layerAbove);
+    /// Fails at `file`'s top when the objects made from it lack what the code needs of it.
+    void CheckNeeds(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops, const Node& file);
     void Finish();
 
     template <class Step>

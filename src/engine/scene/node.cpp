@@ -20,6 +20,16 @@ std::string ContentError::FirstLine() const {
     if (reasons.size() == 1) return reasons.front();
     return fmt::format("{} (and {} more)", reasons.front(), reasons.size() - 1);
 }
+
+std::string ContentError::File() const {
+    const std::string_view first = Trim(what());
+    const std::size_t colon = first.find(':');
+    const std::size_t end = first.find_first_of(" \n");
+    if (colon == std::string_view::npos || colon == 0 || colon > end) return {};
+    const std::string_view file = first.substr(0, colon);
+    return file == "?" ? std::string() : std::string(file);
+}
+
 namespace {
 
 /// Builds nodes from the parser's events. Aliases are copied out, within bounds that no honest file meets.

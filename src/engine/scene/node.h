@@ -14,6 +14,9 @@ struct ContentError : std::runtime_error {
 
     /// The first line and how many more there are, for the player's log. The content check lists them all.
     std::string FirstLine() const;
+    /// The file that its first line names, which is the one to mend: a template that a scene places, say, rather
+    /// than the scene. Empty when it names none.
+    std::string File() const;
 };
 
 /// A piece of a YAML document that knows where it was written. Asking it for what it is not throws `ContentError`.

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/workers.h"
+#include "engine/input/application.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/project.h"
@@ -50,16 +51,18 @@ public:
         m_parsing.Wait();
         try {
             if (!m_parsed->problem.empty()) throw ContentError(m_parsed->problem);
-            m_builder.BuildScene(m_parsed->root);
+            m_builder.BuildScene(m_parsed->root, m_name);
             m_built = true;
         } catch (const ContentError& error) {
-            Log::Error("The scene \"{}\" is refused: {}", m_name, error.FirstLine());
+            // Past parsing, a fault names its file: the scene's or a template's that it places. What the scene's own
+            // reading reported came first, and stands.
+            const std::string named = m_parsed->problem.empty() ? error.File() : std::string();
+            Application::Current().RefusePage(
+                named.empty() ? Resources::FileOf(ASSET_KIND, m_name) : named,
+                fmt::format("The scene \"{}\" is refused: {}", m_name, error.FirstLine()));
         }
-        *m_refused = !m_built;
         return m_built;
     }
-
-    std::shared_ptr<const bool> Refusal() const { return m_refused; }
 
     void SwapIn() {
         World::Get<Hierarchy>().DestroyScene();
@@ -79,7 +82,6 @@ private:
     Job m_parsing;
     Builder m_builder;
     bool m_built = false;
-    std::shared_ptr<bool> m_refused = std::make_shared<bool>(false);
 };
 
 struct Arrivals : Tracked {
@@ -108,7 +110,7 @@ bool Load(std::string_view name) {
 
 SceneLoad LoadOverFrames(std::string_view name) {
     Arrival& arrival = *World::Get<Arrivals>().queue.emplace_back(std::make_unique<Arrival>(name));
-    return {arrival, arrival.Refusal()};
+    return SceneLoad(arrival);
 }
 
 const std::string& ActiveName() {

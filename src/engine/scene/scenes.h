@@ -8,25 +8,21 @@
 
 namespace corallune {
 
-/// A scene that is loading over frames. The handle empties when the scene is in, or has been refused, and then
-/// tells which.
+/// A scene that is loading over frames. The handle empties when the scene is in, or has been refused.
 class SceneLoad {
 public:
     SceneLoad() = default;
-    SceneLoad(Ref<Tracked> arrival, std::shared_ptr<const bool> refused)
-        : m_arrival(std::move(arrival)), m_refused(std::move(refused)) {}
+    explicit SceneLoad(Ref<Tracked> arrival) : m_arrival(std::move(arrival)) {}
 
     explicit operator bool() const { return static_cast<bool>(m_arrival); }
-    /// True once the scene has been refused, and the present one has stayed.
-    bool Refused() const { return !m_arrival && m_refused && *m_refused; }
 
 private:
     Ref<Tracked> m_arrival;
-    std::shared_ptr<const bool> m_refused;
 };
 
 /// Loading a scene destroys every object that is not kept across scenes. A scene that is unknown or faulty is
-/// refused with the reasons in the log, and the present one stays.
+/// refused with the reasons in the log, and the present one stays: it refuses the page
+/// (`Application::RefusePage`), naming the file to mend, which is the scene's or a template's that it places.
 namespace Scenes {
 
 /// Where the index lists scenes.

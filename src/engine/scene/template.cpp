@@ -20,8 +20,10 @@ SceneObject* Template::Create(SceneObject* parent) const {
     try {
         builder.BuildTemplate(*this);
     } catch (const ContentError& error) {
-        Log::Error("The template \"{}\" is refused: {}", key, error.FirstLine());
-        Application::Current().RefusePage(Resources::FileOf(ASSET_KIND, key));
+        // A template that it places may be the one at fault.
+        const std::string file = error.File();
+        Application::Current().RefusePage(file.empty() ? Resources::FileOf(ASSET_KIND, key) : file,
+                                          fmt::format("The template \"{}\" is refused: {}", key, error.FirstLine()));
         return nullptr;
     }
     const std::vector<SceneObject*> made = builder.Enter(parent);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/application.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sealed_file.h"
@@ -193,9 +194,13 @@ Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, 
         return asset;
     } catch (const std::exception& error) {
         Log::Error("Can't load {} \"{}\": {}", kind, key, error.what());
-        // A damaged file that the asset's own includes is the one to blame.
+        // A damaged file that the asset's own includes is the one to blame, whether its seal or its content tells.
         const auto* damaged = dynamic_cast<const DamagedFileError*>(&error);
-        std::string file = damaged ? NameInContent(damaged->path) : entry->FileName();
+        const auto* faulty = dynamic_cast<const ContentError*>(&error);
+        const std::string named = faulty ? faulty->File() : std::string();
+        std::string file = damaged ? NameInContent(damaged->path)
+                           : !named.empty() && SealOf(Files::ContentFolder() + "/" + named) ? named
+                                                                                            : entry->FileName();
         store.failed[{entry, type}] = file;
         return refuse(std::move(file));
     }

@@ -25,9 +25,13 @@ std::string SealedFile::MismatchOfSize(std::uint64_t size) const {
                          : fmt::format("it has been changed: it has {} bytes, not {}", size, m_size);
 }
 
+std::string SealedFile::MismatchOfCrc(std::uint32_t crc) const {
+    return crc == m_crc ? std::string() : "it has been changed: its CRC is not the one that the index gives";
+}
+
 std::string SealedFile::Mismatch(std::string_view bytes) const {
     if (std::string size = MismatchOfSize(bytes.size()); !size.empty()) return size;
-    return Crc(bytes) == m_crc ? std::string() : "it has been changed: its CRC is not the one that the index gives";
+    return MismatchOfCrc(Crc(bytes));
 }
 
 void SealedFile::Refuse(const std::string& why) const {
@@ -62,7 +66,7 @@ std::string SealedFile::Verdict() const {
         crc = Crc({piece.data(), got}, crc);
         offset += got;
     }
-    return crc == m_crc ? std::string() : "it has been changed: its CRC is not the one that the index gives";
+    return MismatchOfCrc(crc);
 }
 
 std::unique_ptr<Files::Reader> SealedFile::Open() const {

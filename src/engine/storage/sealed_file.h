@@ -47,6 +47,7 @@ public:
 
 private:
     std::string MismatchOfSize(std::uint64_t size) const;
+    std::string MismatchOfCrc(std::uint32_t crc) const;
     [[noreturn]] void Refuse(const std::string& why) const;
 
     std::string m_path;

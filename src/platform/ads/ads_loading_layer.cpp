@@ -1,5 +1,6 @@
 #include "platform/ads/ads_loading_layer.h"
 
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 
 namespace corallune {
@@ -7,6 +8,10 @@ namespace {
 
 constexpr float LINGER_SECONDS = 2.5f;
 constexpr float SPIN_DEGREES_PER_SECOND = -200;
+
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add(Template::ASSET_KIND, "AdsLoading", {Need::Holding<AdsLoadingLayer>("/")}) &&
+    Needs::Add(Template::ASSET_KIND, "AdsLoadingBW", {Need::Holding<AdsLoadingLayer>("/")});
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/needs.h"
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "scenes/level1/level_page_manager.h"
@@ -8,6 +10,8 @@ namespace corallune::Level1 {
 namespace {
 
 constexpr int BOOKS_TO_FIND = 6;
+// A book on the shelf is tapped through its collider, which `OnBookClick` turns off.
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "level1/ShelvedBook", {Need::Holding<BoxCollider>("/")});
 
 }  // namespace
 

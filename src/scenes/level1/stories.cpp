@@ -16,6 +16,8 @@ public:
 
 protected:
     std::string_view Sides() const override { return "RLLRL"; }
+    /// Those of the cases below.
+    std::size_t RowsPlayed() const override { return 4; }
 
     Routine PlayRow(int row) override {
         switch (row) {
@@ -54,10 +56,12 @@ public:
     }
 
 protected:
+    static constexpr int LAST = 4;
+
     std::string_view Sides() const override { return "RLRLRR"; }
+    std::size_t RowsPlayed() const override { return LAST + 1; }
 
     Routine PlayRow(int row) override {
-        constexpr int LAST = 4;
         if (row == 0) Show(*lv1_3);
         if (row <= LAST) PlayStory(*lv1_3);
         co_return;

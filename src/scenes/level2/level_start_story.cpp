@@ -14,10 +14,13 @@ public:
     }
 
 protected:
+    static constexpr int LAST = 11;
+
     std::string_view Sides() const override { return "LRLRLLRLLLRRRLLLRLLLRLR"; }
+    std::size_t RowsPlayed() const override { return LAST + 1; }
 
     Routine PlayRow(int row) override {
-        constexpr int ACCIDENT = 0, TEARS = 7, LAST = 11;
+        constexpr int ACCIDENT = 0, TEARS = 7;
         if (row == ACCIDENT) {
             Show(*lv2_1);
             PlayStory(*lv2_1);

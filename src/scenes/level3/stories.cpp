@@ -13,10 +13,12 @@ public:
     }
 
 protected:
+    static constexpr int ROWS = 6;
+
     std::string_view Sides() const override { return "LLLLLLL"; }
+    std::size_t RowsPlayed() const override { return ROWS; }
 
     Routine PlayRow(int row) override {
-        constexpr int ROWS = 6;
         if (row == 0) Show(*lv3_1);
         if (row < ROWS) PlayStory(*lv3_1);
         co_return;
@@ -40,10 +42,12 @@ public:
     }
 
 protected:
+    static constexpr int ROWS = 12;
+
     std::string_view Sides() const override { return "RRLLRRRLLLRL"; }
+    std::size_t RowsPlayed() const override { return ROWS; }
 
     Routine PlayRow(int row) override {
-        constexpr int ROWS = 12;
         if (row == 0) Show(*lv3_2);
         if (row < ROWS) PlayStory(*lv3_2);
         co_return;

@@ -7,6 +7,8 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -20,6 +22,10 @@
 
 namespace corallune::Level4 {
 namespace {
+
+// A pattern or a sticker is chosen by its button.
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "level4/Pattern", {Need::Holding<Button>("/")}) &&
+                                     Needs::Add("template", "level4/Sticker", {Need::Holding<Button>("/")});
 
 using Popup = BoxDecoratePopup;
 

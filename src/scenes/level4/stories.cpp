@@ -19,11 +19,14 @@ public:
     }
 
 protected:
+    static constexpr int LAST = 1;
+
     std::string_view Sides() const override { return "LL"; }
+    std::size_t RowsPlayed() const override { return LAST + 1; }
 
     Routine PlayRow(int row) override {
         if (row == 0) Show(*lv4_1);
-        if (row <= 1) PlayStory(*lv4_1);
+        if (row <= LAST) PlayStory(*lv4_1);
         co_return;
     }
 
@@ -52,10 +55,13 @@ public:
     }
 
 protected:
+    static constexpr int LAST = 24;
+
     std::string_view Sides() const override { return "LLLLRLLRLRLRLRLLRRLLLLRRL"; }
+    std::size_t RowsPlayed() const override { return LAST + 1; }
 
     Routine PlayRow(int row) override {
-        constexpr int BUBBLES = 0, TEARS = 4, GRANDMOTHER = 6, SONG = 16, AFTER_SONG = 17, LEAF = 23, LAST = 24;
+        constexpr int BUBBLES = 0, TEARS = 4, GRANDMOTHER = 6, SONG = 16, AFTER_SONG = 17, LEAF = 23;
         if (row == BUBBLES) {
             Show(*lv4_1);
             PlayStory(*lv4_1, 4.5f);

@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
 #include "engine/time/tween_components.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/drag/sprite_drag.h"
@@ -13,6 +14,10 @@
 
 namespace corallune::Level5 {
 namespace {
+
+// A piece of rubbish is dragged to the bin, and shows where it lies until it is found.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "camp/Rubbish", {Need::Holding<SpriteDrag>("/"), Need::Named("Marker")});
 
 /// Brings the tool's trigger point to `point`.
 Tween Reach(BaseTool& tool, const SceneObject& point, float seconds) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/ui_touch_scale.h"
 #include "shell/audio/audio_manager.h"
@@ -12,6 +13,13 @@
 #include "shell/widgets/displays.h"
 
 namespace corallune {
+namespace {
+
+/// What shows that an icon's herb has been found.
+constexpr std::string_view TICK = "Tick";
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "level5/HerbIcon", {Need::Named(TICK)});
+
+}  // namespace
 
 REGISTER_COMPONENT(HiddenContent);
 REGISTER_COMPONENT(HiddenSelectUI);
@@ -94,7 +102,7 @@ void HiddenSelectUI::OnClickNone(const TouchEvent&) {
 }
 
 void HiddenSelectUI::ClickDone(int index) {
-    Scale(hiddContentList.at(index)->Child(0), 1, 0.5f);
+    Scale(hiddContentList.at(index)->Child(TICK), 1, 0.5f);
     SceneObject& thing = *targetHiddContentList.at(index);
     ++thing.Need<DisplaySpriteFrames>().displayIndex;
     MoveLocalZ(thing, -2, 0.1f).Relative();

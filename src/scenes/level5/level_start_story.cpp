@@ -1,11 +1,21 @@
 #include "scenes/level5/level_start_story.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/ui_tweens.h"
+#include "interaction/touch/sprite_touch.h"
 #include "scenes/level5/level_page_manager.h"
 #include "shell/popups/dialog.h"
 
 namespace corallune::Level5 {
+namespace {
+
+// A stone of the river is stepped on by a tap (`OnPlaceClick`).
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "level5/Stone", {Need::Holding<SpriteTouch>("/"), Need::Holding<SpriteRenderer>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelStartStory);
 

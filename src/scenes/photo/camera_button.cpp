@@ -1,3 +1,5 @@
+#include "engine/scene/needs.h"
+#include "engine/ui/button.h"
 #include "scenes/photo/photo_pop_up.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/pages/loading.h"
@@ -17,5 +19,13 @@ public:
     }
 };
 REGISTER_COMPONENT(CameraButton);
+
+namespace {
+
+// A camera button that can't be pressed, or calls no one, leaves the child tapping a button that does nothing.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "photo/CameraBtn", {Need::Holding<Button>("/"), Need::Holding<CameraButton>("/")});
+
+}  // namespace
 
 }  // namespace corallune

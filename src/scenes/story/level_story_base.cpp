@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/application.h"
 #include "shell/audio/audio_helper.h"
 #include "shell/events/event_names.h"
 #include "shell/events/messenger.h"
@@ -27,8 +28,21 @@ void LevelStoryBase::Start() {
     ReadData();
 }
 
+std::string LevelStoryBase::ScriptFault() const {
+    return dialogueCsv ? ScriptFault(SoundTimeLinePlayer::ReadVoiceData(dialogueCsv->text, dialogueCsv->name).size())
+                       : std::string();
+}
+
+std::string LevelStoryBase::ScriptFault(std::size_t rows) const {
+    if (!dialogueCsv || RowsPlayed() == 0 || rows == RowsPlayed()) return {};
+    return fmt::format("Script {} has {} row(s), but the story of {} plays {}", dialogueCsv->name, rows, GetType().name,
+                       RowsPlayed());
+}
+
 void LevelStoryBase::ReadData() {
     const auto rows = SoundTimeLinePlayer::ReadVoiceData(dialogueCsv, CSV::STORY);
+    if (const std::string fault = ScriptFault(rows.size()); !fault.empty())
+        Application::Current().RefusePage(Resources::FileOf(TextAsset::ASSET_KIND, dialogueCsv->name), fault);
     _datas.assign(rows.begin(), rows.end());
     _totalDialogueCount = static_cast<int>(rows.size());
     _direction.clear();

@@ -31,10 +31,16 @@ public:
     void ContinueDialogue() { Run(StartDialogue()); }
     /// From `StartStory` to the end.
     bool IsPlaying() const { return m_playing; }
+    /// Why its script can't be played, which is a fault of the script's file: the story plays so many rows, and one
+    /// with more would wait for ever at the first that it does not play. Empty when it can.
+    std::string ScriptFault() const;
+    std::string ScriptFault(std::size_t rows) const;
 
 protected:
     /// One letter for each line: "RLLR".
     virtual std::string_view Sides() const = 0;
+    /// The rows of its script that `PlayRow` plays, which its script must have; 0 when it plays any number.
+    virtual std::size_t RowsPlayed() const { return 0; }
     /// What happens in a row, which is as a rule one `PlayStory`. Next and skip all stop it.
     virtual Routine PlayRow(int row) = 0;
 

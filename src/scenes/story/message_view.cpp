@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/application.h"
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/ui_touch_scale.h"
@@ -18,6 +19,17 @@ float BubbleHeight(std::string_view text) {
     const auto lines = characters / 22 + 1;
     return static_cast<float>(lines * 10 + 82);
 }
+
+// The bubbles that a chat makes, and the chat, hold what `Wake` looks up below them.
+bool Bubble(std::string_view key) {
+    return Needs::Add(Template::ASSET_KIND, key,
+                      {Need::Holding<NewMessageBox>("/"), Need::Holding<RectTransform>("/"),
+                       Need::Holding<Image>("HeadIcon"), Need::Named("TextBG")});
+}
+[[maybe_unused]] const bool NEEDED = Bubble("MessageSend") && Bubble("MessageRecieve") &&
+                                     Needs::Add(Template::ASSET_KIND, "story/Chat",
+                                                {Need::Holding<MessageView>("/"), Need::Holding<Image>("Mask"),
+                                                 Need::Holding<RectTransform>("Mask/Content")});
 
 }  // namespace
 
@@ -55,8 +67,7 @@ void MessageView::ReadData() {
     try {
         CSV::Check(messageCsv->text, file, &CSV::CHAT);
     } catch (const ContentError& error) {
-        Log::Error("{}", error.FirstLine());
-        Application::Current().RefusePage(file);
+        Application::Current().RefusePage(file, error.FirstLine());
         return;
     }
     const std::vector<CSV::Row> rows = CSV::Decode(messageCsv->text, messageCsv->name);

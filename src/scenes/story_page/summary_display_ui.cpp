@@ -1,5 +1,7 @@
 #include "scenes/story_page/summary_display_ui.h"
 
+#include "engine/scene/needs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/audio/audio_helper.h"
 #include "shell/audio/audio_manager.h"
@@ -9,6 +11,11 @@ namespace corallune {
 namespace {
 
 constexpr float PAGE_WIDTH = 768;
+
+// What `Start` looks up below the summary.
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    "scene", "StoryPage",
+    {Need::Holding<SummaryDisplayUI>(), Need::Holding<Image>("Mask/NextBG"), Need::Named("Mask/TextBG/Display")});
 
 }  // namespace
 

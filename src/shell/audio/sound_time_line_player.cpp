@@ -60,20 +60,16 @@ std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceDat
 
 std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(const Asset<TextAsset>& script,
                                                                                   const CSV::ScriptKind& kind) {
-    // One that could not be loaded has refused the page already.
+    // One that could not be loaded, or has no rows, has refused the page already (csv.cpp).
     if (!script) return {};
     const std::string file = Resources::FileOf(TextAsset::ASSET_KIND, script->name);
     try {
         CSV::Check(script->text, file, &kind);
     } catch (const ContentError& error) {
-        Log::Error("{}", error.FirstLine());
-        Application::Current().RefusePage(file);
+        Application::Current().RefusePage(file, error.FirstLine());
         return {};
     }
-    std::vector<TimeLineData> rows = ReadVoiceData(script->text, script->name);
-    // A story would wait for ever for the lines of a script that has none.
-    if (rows.empty()) Application::Current().RefusePage(Resources::FileOf(TextAsset::ASSET_KIND, script->name));
-    return rows;
+    return ReadVoiceData(script->text, script->name);
 }
 
 void SoundTimeLinePlayer::PlayTimeLine(const TextAsset& csvText) {

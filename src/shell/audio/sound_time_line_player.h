@@ -27,8 +27,7 @@ public:
     /// and left out.
     static std::vector<TimeLineData> ReadVoiceData(std::string_view csvString, std::string_view script);
     /// The same for a script asset, which must be of the kind `kind`. One that could not be loaded, which the resource
-    /// store has logged, has no rows; one that has none, or is of another kind, refuses the page, as a script that
-    /// can't be loaded does.
+    /// store has logged, or that has no rows, has refused the page already; one of another kind refuses it.
     static std::vector<TimeLineData> ReadVoiceData(const Asset<TextAsset>& script, const CSV::ScriptKind& kind);
     void PlayTimeLine(const TextAsset& csvText);
     void StartVoiceTimeLine(const std::vector<TimeLineData>& datas);

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/world_static.h"
 #include "engine/input/application.h"
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/time/tween.h"
@@ -20,6 +21,7 @@ constexpr float BACKGROUND_FADE = 0.3f;
 constexpr float TRANSITION_LEAD = 1.5f;
 constexpr float TRANSIT_STAY = 3;
 constexpr std::string_view TEMPLATE = "Loading";
+[[maybe_unused]] const bool NEEDED = Needs::Add(Template::ASSET_KIND, TEMPLATE, {Need::Holding<Loading>("/")});
 
 /// Where the child is, and where they came from.
 struct Trail {
@@ -32,6 +34,13 @@ WorldStatic<Trail> trail;
 
 bool SamePage(std::string_view one, std::string_view other) {
     return Lowercase(one) == Lowercase(other);
+}
+
+/// The page to go back to when `page`, which was come to from `before`, is refused; empty when there is none. There is
+/// none at the first page, for the map, and for a page that was itself gone back to, whose `before` is empty.
+std::string PageBefore(std::string_view page, std::string_view before) {
+    if (before.empty() || SamePage(page, Loading::MAP) || SamePage(before, page)) return {};
+    return std::string(before);
 }
 
 void SetActiveIfAny(SceneObject* object, bool active) {
@@ -76,21 +85,13 @@ void Loading::Describe(Type<Loading>& type) {
 Loading* Loading::Create(std::string nextScene, float delay) {
     WatchPages();
     if (current) return current;
+    // Template::Create has refused the page when the template can't be had, or lacks its Loading.
     SceneObject* overlay = Template::Create(TEMPLATE);
-    Loading* loading = overlay ? overlay->Get<Loading>() : nullptr;
-    if (!loading) {
-        // Template::Create has refused the page when the template can't be had at all.
-        if (overlay) {
-            const std::string file = Resources::FileOf(Template::ASSET_KIND, TEMPLATE);
-            Log::Error("{} has no Loading", file);
-            overlay->Destroy();
-            Application::Current().RefusePage(file);
-        }
-        return nullptr;
-    }
-    loading->nextScene = std::move(nextScene);
-    loading->delay = delay;
-    return loading;
+    if (!overlay) return nullptr;
+    Loading& loading = overlay->Need<Loading>();
+    loading.nextScene = std::move(nextScene);
+    loading.delay = delay;
+    return &loading;
 }
 
 void Loading::Remove() {
@@ -101,13 +102,21 @@ void Loading::WatchPages() {
     World::Get<Watch>();
 }
 
+void Loading::LoadFirst(std::string_view scene) {
+    WatchPages();
+    Application& application = Application::Current();
+    // A scene that can't be loaded has said which file to mend.
+    if (!Scenes::Load(scene)) application.GiveUp(application.TakeRefusedFile());
+}
+
 void Loading::GoBack(std::string file) {
     Application& application = Application::Current();
     const Trail& here = trail;
-    if (here.before.empty() || SamePage(here.page, MAP)) return application.GiveUp(std::move(file));
+    const std::string before = PageBefore(here.page, here.before);
+    if (before.empty()) return application.GiveUp(std::move(file));
     // An overlay whose page is in waits for that page to take it away, which it may never do now.
     if (current) current->Drop();
-    Loading* back = Create(here.before);
+    Loading* back = Create(before);
     if (!back) {
         // No scene can change.
         const std::string overlay = application.TakeRefusedFile();
@@ -122,10 +131,8 @@ void Loading::Drop() {
     Object().Destroy();
 }
 
-std::string Loading::PageBefore(const std::string& refused) const {
-    if (isLaunchLoading || !m_refused.empty() || SamePage(refused, MAP)) return {};
-    if (m_cameFrom.empty() || SamePage(m_cameFrom, refused)) return {};
-    return m_cameFrom;
+std::string Loading::CameFrom() const {
+    return isLaunchLoading || !m_refused.empty() ? std::string() : m_cameFrom;
 }
 
 void Loading::Wake() {
@@ -180,17 +187,13 @@ Routine Loading::LoadNextScene() {
     // What the page that was left reported is no longer anyone's concern.
     application.TakeRefusedFile();
     // The first file reported damaged as the scene comes in is the one to name: a template, say, rather than the
-    // scene that places it.
-    const auto refusal = [&] {
-        std::string file = application.TakeRefusedFile();
-        if (file.empty() && m_ao.Refused()) file = Resources::FileOf(Scenes::ASSET_KIND, nextScene);
-        return file;
-    };
+    // scene that places it. A scene that can't be loaded reports itself.
+    const auto refusal = [&] { return application.TakeRefusedFile(); };
     co_await LoadScene(nextScene);
     // The child goes back to the page they came from, which will take the overlay away, rather than wait here for
     // ever. With no such page the game can't go on.
     if (std::string refused = refusal(); !refused.empty()) {
-        const std::string before = PageBefore(nextScene);
+        const std::string before = PageBefore(nextScene, CameFrom());
         if (before.empty()) {
             application.GiveUp(std::move(refused));
             co_return;
@@ -204,7 +207,7 @@ Routine Loading::LoadNextScene() {
         }
     }
     m_ao = {};
-    *trail = {Scenes::ActiveName(), isLaunchLoading || !m_refused.empty() ? std::string() : m_cameFrom};
+    *trail = {Scenes::ActiveName(), CameFrom()};
     m_arrived = true;
     FaceMainCamera();
     BlockSceneCanvas();

@@ -53,6 +53,9 @@ public:
 
     /// From now on, in this world, a page refused after it has come in is acted on, at the start of a frame.
     static void WatchPages();
+    /// Loads the first scene at once, and watches pages from then on. When it is refused the game gives up, since
+    /// there is no page before it.
+    static void LoadFirst(std::string_view scene);
 
 protected:
     void Wake() override;
@@ -66,8 +69,9 @@ private:
     void CheckAdShow();
     Routine LoadScene(std::string name);
     Routine LoadNextScene();
-    /// The page to go back to when `refused` is refused as it comes in; empty when there is none.
-    std::string PageBefore(const std::string& refused) const;
+    /// The page that asked for the change, as the page to go back to: none for the first page, and none for one that
+    /// is itself gone back to.
+    std::string CameFrom() const;
     /// Goes back from a page that has come in, or gives up.
     static void GoBack(std::string file);
     /// Gone at once, leaving its input block to the next overlay.

@@ -1,6 +1,8 @@
 #include "shell/popups/base_pop_up.h"
 
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/events/director.h"
@@ -9,6 +11,10 @@
 
 namespace corallune {
 namespace {
+
+// The canvas that every page places, which popups are shown on, found by its tag.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "Canvas", {Need::Holding<Canvas>("/"), Need::Holding<CanvasScaler>("/")});
 
 /// An anchored y at which the body is above the screen.
 constexpr float ABOVE_SCREEN = 1200;

@@ -1,8 +1,15 @@
 #include "shell/popups/block_layer.h"
 
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 
 namespace corallune {
+namespace {
+
+// Without its BlockLayer a blocker would never be removed, and would take every touch for good.
+[[maybe_unused]] const bool NEEDED = Needs::Add(Template::ASSET_KIND, "BlockLayer2", {Need::Holding<BlockLayer>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(BlockLayer);
 

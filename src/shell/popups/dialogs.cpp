@@ -1,9 +1,21 @@
 #include "shell/popups/dialogs.h"
 
+#include "engine/scene/needs.h"
 #include "engine/ui/text.h"
 #include "shell/pages/loading.h"
 
 namespace corallune {
+namespace {
+
+// Each dialog's template holds the controller that its factory returns.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "AlertPopUp", {Need::Holding<AlertPopUpController>("/")}) &&
+    Needs::Add("template", "ConfirmPopUp", {Need::Holding<ConfirmPopUpController>("/")}) &&
+    Needs::Add("template", "RestartPopUp", {Need::Holding<ConfirmPopUpController>("/")}) &&
+    Needs::Add("template", "CongratulationPopUp", {Need::Holding<CongratulationPopUpController>("/")}) &&
+    Needs::Add("template", "GameTipAlertPop", {Need::Holding<GameTipPopUpController>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(AlertPopUpController);
 REGISTER_COMPONENT(ConfirmPopUpController);

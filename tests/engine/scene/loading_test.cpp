@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/application.h"
+#include "engine/scene/needs.h"
 #include "support/world_test.h"
 
 namespace corallune {
@@ -151,6 +153,60 @@ TEST_F(SceneFiles, AFaultySceneIsRefusedWithItsLineAndTheValidChoices) {
         EXPECT_EQ(log.Count(message), earlier + 1);
         EXPECT_EQ(World::ObjectCount(), 1);
     }
+}
+
+TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
+    Needs::Add("scene", "needy", {Need::Holding<Lamp>("Tray/Slot"), Need::Tagged("Canvas")});
+    Needs::Add("template", "Post", {Need::Holding<Lamp>("/"), Need::Named("Top")});
+    Needs::Add("template", "Stump", {Need::Named("Top")});
+    Needs::Add("template", "Misplaced", {Need::Holding<Lamp>("/")});
+    AddTemplate("Post", "Lamp: {}\nchildren: [{name: Top}]");
+    AddTemplate("Stump", "Lamp: {}");
+    AddTemplate("Misplaced", "children: [{name: Top, Lamp: {}}]");
+    AddTemplate("Torn", "Lamp: {fule: Oil}");
+    AddTemplate("PlacesStump", "children: [{template: Stump}]");
+    const std::string whole =
+        "- {name: Canvas, tag: Canvas}\n"
+        "- {name: A, children: [{name: Tray, children: [{name: Slot, StreetLamp: {}}]}]}\n";
+    struct Case {
+        std::string scene;
+        /// The file refused, and the line that says why; none when the scene loads.
+        const char* refused;
+        const char* says;
+    };
+    const Case cases[] = {
+        // A class that derives from the one needed will do, and the template's top may be placed under another name.
+        {whole + "- {template: Post, name: Lamppost}", "", ""},
+        {whole + "- {name: Slot, Lamp: {}}", "", ""},
+        {"- {name: Tray, children: [{name: Slot, Lamp: {}}]}", "needy",
+         "needy:1: it lacks an object tagged \"Canvas\", which the game needs"},
+        {"- {name: Canvas, tag: Canvas}\n- {name: Slot, Lamp: {}}\n- {name: Tray, children: [{name: Slot}]}", "needy",
+         "needy:1: it lacks an object \"Tray/Slot\" with Lamp, which the game needs"},
+        // A template that lacks what the code needs of it is named, wherever it is placed, rather than the scene.
+        {whole + "- {template: Stump, children: [{name: Top}]}", "Stump",
+         "Stump:1: it lacks an object \"Top\", which the game needs"},
+        {whole + "- {name: B, children: [{template: PlacesStump}]}", "Stump", "Stump:1: it lacks an object \"Top\""},
+        {whole + "- {template: Misplaced}", "Misplaced",
+         "Misplaced:1: it lacks a top object with Lamp, which the game needs"},
+        // So is a placed template whose own fields are faulty.
+        {whole + "- {template: Torn}", "Torn", "Torn:1: Lamp has no field \"fule\""},
+    };
+    Application& application = Application::Current();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.scene);
+        Resources::AddText("scene", "needy", one.scene);
+        const std::string_view says = one.says;
+        const int earlier = says.empty() ? 0 : log.Count(one.says);
+        EXPECT_EQ(Scenes::Load("needy"), std::string_view(one.refused).empty());
+        EXPECT_EQ(application.TakeRefusedFile(), one.refused);
+        EXPECT_EQ(says.empty() ? 0 : log.Count(one.says), earlier + (says.empty() ? 0 : 1));
+    }
+    // Made by the code, too.
+    EXPECT_EQ(Template::Create("Stump"), nullptr);
+    EXPECT_EQ(log.Count("The template \"Stump\" is refused: Stump:1: it lacks an object \"Top\""), 1);
+    EXPECT_EQ(application.TakeRefusedFile(), "Stump");
+    EXPECT_NE(Template::Create("Post"), nullptr);
+    EXPECT_EQ(application.TakeRefusedFile(), "");
 }
 
 TEST_F(SceneFiles, OverFramesTheOldSceneStaysUntilTheNewIsInAndKeptObjectsRemain) {

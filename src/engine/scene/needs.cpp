@@ -1,0 +1,87 @@
+#include "engine/scene/needs.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/strings.h"
+
+namespace corallune {
+namespace {
+
+using Table = std::map<std::pair<std::string, std::string>, std::vector<Need>>;
+
+Table& TheTable() {
+    static Table table;
+    return table;
+}
+
+/// Whether `object`'s path from the file's top, `top` included, ends with `path`, or is all of it when that starts
+/// with a slash.
+bool PathFromTopEndsWith(const SceneObject& object, const SceneObject& top, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (path.substr(slash + 1) != object.name) return false;
+    if (slash == std::string_view::npos) return true;
+    if (slash == 0) return &object == &top;
+    return &object != &top && object.Parent() && PathFromTopEndsWith(*object.Parent(), top, path.substr(0, slash));
+}
+
+bool Meets(const Need& need, const SceneObject& object, const SceneObject& top) {
+    if (!need.tag.empty()) return object.tag == need.tag;
+    if (need.object == "/" ? &object != &top : !need.object.empty() && !PathFromTopEndsWith(object, top, need.object))
+        return false;
+    return !need.holds || need.holds(object);
+}
+
+bool MetBelow(const Need& need, const SceneObject& object, const SceneObject& top) {
+    if (Meets(need, object, top)) return true;
+    if (need.object == "/") return false;
+    for (const SceneObject* child : object.Children()) {
+        if (MetBelow(need, *child, top)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Need::Described() const {
+    if (!tag.empty()) return fmt::format("an object tagged \"{}\"", tag);
+    const std::string with = component.empty() ? "" : " with " + component;
+    if (object.empty()) return "an object" + (component.empty() ? std::string() : with);
+    if (object == "/") return "a top object" + with;
+    return fmt::format("an object \"{}\"{}", object, with);
+}
+
+namespace Needs {
+
+bool Add(std::string_view kind, std::string_view key, std::initializer_list<Need> needs) {
+    std::vector<Need>& listed = TheTable()[{std::string(kind), std::string(key)}];
+    listed.insert(listed.end(), needs.begin(), needs.end());
+    return true;
+}
+
+const std::vector<Need>& Of(std::string_view kind, std::string_view key) {
+    static const std::vector<Need> NONE;
+    const auto found = TheTable().find({std::string(kind), std::string(key)});
+    return found == TheTable().end() ? NONE : found->second;
+}
+
+std::vector<std::pair<std::string, std::string>> Declared() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : TheTable()) files.push_back(entry.first);
+    return files;
+}
+
+std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops) {
+    std::vector<std::string> lacking;
+    for (const Need& need : Of(kind, key)) {
+        const bool met = std::any_of(tops.begin(), tops.end(),
+                                     [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
+        if (!met) lacking.push_back(need.Described());
+    }
+    return lacking;
+}
+
+}  // namespace Needs
+}  // namespace corallune
