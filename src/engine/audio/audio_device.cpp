@@ -14,7 +14,6 @@
 namespace corallune {
 namespace {
 
-constexpr int RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int CHANNELS = 32;
 
@@ -60,7 +59,7 @@ AudioDevice::AudioDevice() {
         return;
     }
     SDL_AudioSpec wanted{}, got{};
-    wanted.freq = RATE;
+    wanted.freq = USUAL_RATE;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = BUFFER_FRAMES;

@@ -16,6 +16,8 @@ class AudioDevice {
 public:
     /// One sound on one of the device's channels.
     class Voice;
+    /// The rate that it asks the system for, and decodes at where there is no device.
+    static constexpr int USUAL_RATE = 44100;
 
     /// A machine without sound is no failure: it is logged, and `Current` stays null.
     AudioDevice();

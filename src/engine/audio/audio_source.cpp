@@ -40,7 +40,7 @@ Asset<AudioClip> AudioClip::LoadAsset(const ResourceEntry& entry) {
 }
 
 std::string WhyUnplayable(const AudioClip& clip) {
-    constexpr int RATE = 44100;
+    constexpr int RATE = AudioDevice::USUAL_RATE;
     // Shorter by more than this, it was cut.
     constexpr float CUT = 0.1f;
     try {
