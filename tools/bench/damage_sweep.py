@@ -469,7 +469,9 @@ def main():
                     contents = (build / "data" / label).read_bytes()
                 if contents == data:
                     continue
-                cases += [(name, how, label, contents, mode) for mode in modes]
+                # Sealing the index again after damaging the index itself would only write over the damage.
+                cases += [(name, how, label, contents, mode) for mode in modes
+                          if not (mode == "sealed" and name == "index.tsv")]
 
     if options.list:
         for name, how, label, _, mode in cases:
