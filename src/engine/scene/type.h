@@ -144,7 +144,7 @@ public:
                       [member](void* to, const void* from, const Twins& twins) {
                           CopyValue(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, twins);
                       }});
-        if constexpr ((IsRef<Value> || IsRefList<Value>)&&std::is_base_of_v<Component, T>) {
+        if constexpr (std::is_base_of_v<Component, T> && (IsRef<Value> || IsRefList<Value>)) {
             field.reference = [member](const void* object) {
                 const T& holder = *static_cast<const T*>(object);
                 std::vector<const Tracked*> targets;
