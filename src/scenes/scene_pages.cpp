@@ -12,6 +12,7 @@
 #include "scenes/level5/level_page_manager.h"
 #include "scenes/map/map_page_manager.h"
 #include "scenes/story_page/story_page_manager.h"
+#include "shell/pages/game_page_manager.h"
 #include "shell/pages/launch_page_manager.h"
 
 namespace corallune {
@@ -45,9 +46,10 @@ bool Level(std::string_view scene) {
     HoldsPage<Level2::LevelPageManager>("Level2") && Level("Level2") && HoldsPage<Level3::LevelPageManager>("Level3") &&
     Level("Level3") && HoldsPage<Level4::LevelPageManager>("Level4") && Level("Level4") &&
     HoldsPage<Level5::LevelPageManager>("Level5") && Level("Level5") &&
-    Needs::Add(SCENE, "LoadingPage", {Need::Holding<Camera>()}) &&
+    // The empty scene between two others: a page in it would take the change over, and none would come.
+    Needs::Add(SCENE, "LoadingPage", {Need::Holding<Camera>(), Need::Without<GamePageManager>()}) &&
     // Placed by every scene, and the only camera of most.
-    Needs::Add("template", "MainCamera", {Need::Holding<Camera>("/")});
+    Needs::Add("template", "MainCamera", {Need::Holding<Camera>("/"), Need::Tagged("MainCamera")});
 
 }  // namespace
 }  // namespace corallune

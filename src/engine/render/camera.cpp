@@ -10,7 +10,8 @@ namespace corallune {
 REGISTER_COMPONENT(Camera);
 
 void Camera::Describe(Type<Camera>& type) {
-    type.Field("height", &Camera::height);
+    // The world's height on the screen: some ten units, and at most ten times that.
+    type.Field("height", &Camera::height).Positive().Range(0, 100);
     type.Field("farPlane", &Camera::farPlane);
     type.Field("order", &Camera::order);
     type.Field("clear", &Camera::clear);

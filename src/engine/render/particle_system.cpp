@@ -57,7 +57,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("outward", &ParticleSystem::outward);
     type.Field("lifetime", &ParticleSystem::lifetime).Range(0, 60);
     type.Field("speed", &ParticleSystem::speed);
-    type.Field("size", &ParticleSystem::size);
+    type.Field("size", &ParticleSystem::size).Range(0, Limits::LENGTH);
     type.Field("angle", &ParticleSystem::angle);
     type.Field("spin", &ParticleSystem::spin);
     type.Field("alignToMotion", &ParticleSystem::alignToMotion);

@@ -13,7 +13,7 @@ void Renderer::Describe(Type<Renderer>& type) {
         }
         read(object, node, resolver);
     };
-    type.Field("sortingOrder", &Renderer::sortingOrder);
+    type.Field("sortingOrder", &Renderer::sortingOrder).Range(-Limits::SORTING_ORDER, Limits::SORTING_ORDER);
 }
 
 Renderer::Renderer() {

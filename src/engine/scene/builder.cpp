@@ -56,7 +56,11 @@ void Builder::BuildTemplate(const Template& source) {
 
 void Builder::CheckNeeds(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
                          const Node& file) {
-    const std::vector<std::string> lacking = Needs::Lacking(kind, key, tops);
+    Refuse(Needs::Lacking(kind, key, tops, Needs::Stage::Made), file);
+    m_readNeeds.push_back({std::string(kind), std::string(key), {tops.begin(), tops.end()}, &file});
+}
+
+void Builder::Refuse(const std::vector<std::string>& lacking, const Node& file) {
     if (!lacking.empty())
         Attempt([&] { file.Fail(fmt::format("it lacks {}, which the game needs", Join(lacking, ", "))); });
 }
@@ -193,8 +197,13 @@ void Builder::Finish() {
             if (std::any_of(later, all.end(), [&](const Node* place) { return place->Find(field.key); })) continue;
             Attempt([&] { type.ReadField(whole, field, references); });
         }
-        if (later == all.end()) Attempt([&] { type.CheckRequired(*all.back(), all); });
+        if (later == all.end()) {
+            Attempt([&] { type.CheckRequired(*all.back(), all); });
+            Attempt([&] { type.CheckTogether(whole, all); });
+        }
     }
+    for (const auto& [kind, key, tops, file] : m_readNeeds)
+        Refuse(Needs::Lacking(kind, key, tops, Needs::Stage::Read), *file);
     if (!m_problems.empty()) throw ContentError(Join(m_problems, "\n"));
 }
 

@@ -47,7 +47,9 @@ private:
     Component& AddComponent(SceneObject& object, const TypeInfo& type, std::string label);
     void InheritLayers(SceneObject& object, int layerAbove);
     /// Fails at `file`'s top when the objects made from it lack what the code needs of it.
+    /// Those that concern fields are checked once the fields are read, by `Finish`.
     void CheckNeeds(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops, const Node& file);
+    void Refuse(const std::vector<std::string>& lacking, const Node& file);
     void Finish();
 
     template <class Step>
@@ -57,6 +59,13 @@ private:
     std::deque<FileScope> m_scopes;
     std::vector<Asset<Template>> m_templates;
     std::vector<Setting> m_settings;
+    /// A file whose needs of its fields are still to be checked.
+    struct ReadNeeds {
+        std::string kind, key;
+        std::vector<SceneObject*> tops;
+        const Node* file;
+    };
+    std::vector<ReadNeeds> m_readNeeds;
     /// What each component is called in its object's map: its class, and perhaps "#" and a tag.
     std::unordered_map<const Component*, std::string> m_labels;
     std::vector<std::string> m_problems;

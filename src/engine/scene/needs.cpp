@@ -46,9 +46,11 @@ bool MetBelow(const Need& need, const SceneObject& object, const SceneObject& to
 }  // namespace
 
 std::string Need::Described() const {
+    if (absent) return "the absence of " + Need{object, component, holds, tag, calling, false}.Described();
     if (!tag.empty()) return fmt::format("an object tagged \"{}\"", tag);
-    const std::string with = component.empty() ? "" : " with " + component;
-    if (object.empty()) return "an object" + (component.empty() ? std::string() : with);
+    const std::string with =
+        (component.empty() ? "" : " with " + component) + (calling.empty() ? "" : " calling " + calling);
+    if (object.empty()) return "an object" + with;
     if (object == "/") return "a top object" + with;
     return fmt::format("an object \"{}\"{}", object, with);
 }
@@ -73,12 +75,14 @@ std::vector<std::pair<std::string, std::string>> Declared() {
     return files;
 }
 
-std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops) {
+std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
+                                 Stage stage) {
     std::vector<std::string> lacking;
     for (const Need& need : Of(kind, key)) {
+        if (stage != Stage::All && (stage == Stage::Read) == need.calling.empty()) continue;
         const bool met = std::any_of(tops.begin(), tops.end(),
                                      [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
-        if (!met) lacking.push_back(need.Described());
+        if (met == need.absent) lacking.push_back(need.Described());
     }
     return lacking;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
+#include "engine/scene/scene_event.h"
 #include "engine/scene/scene_object.h"
 
 namespace corallune {
@@ -16,19 +19,64 @@ struct Need {
     std::string object;
     /// The class that the object must hold, as scenes write it, or empty.
     std::string component;
-    bool (*holds)(const SceneObject&) = nullptr;
+    std::function<bool(const SceneObject&)> holds;
     /// Instead of a name, a tag that some object of the file has.
     std::string tag;
+    /// The handler that one of the component's events must call, by name, or empty. Such a need is checked once the
+    /// file's fields are read.
+    std::string calling;
+    /// Met when no object of the file meets the rest: what a file must not hold, such as a page in the empty scene
+    /// between two others, which would take the page over.
+    bool absent = false;
 
     template <class T>
     static Need Holding(std::string_view object = {}) {
         return {std::string(object),
                 ClassName(typeid(T)),
                 [](const SceneObject& found) { return found.Get<T>() != nullptr; },
-                {}};
+                {},
+                {},
+                false};
     }
-    static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}}; }
-    static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag)}; }
+    /// An object whose `T` calls `handler` when `event` is raised: what tells two files apart that hold the same
+    /// parts, such as a button that chooses a pattern and one that chooses a pen.
+    template <class T, class... Args>
+    static Need Calling(std::string_view object, SceneEvent<Args...> T::*event, std::string_view handler) {
+        return {std::string(object),
+                ClassName(typeid(T)),
+                [event, handler = std::string(handler)](const SceneObject& found) {
+                    const T* component = found.Get<T>();
+                    if (!component) return false;
+                    const std::vector<Binding>& bindings = (component->*event).bindings;
+                    return std::any_of(bindings.begin(), bindings.end(),
+                                       [&](const Binding& binding) { return binding.handler == handler; });
+                },
+                {},
+                std::string(handler),
+                false};
+    }
+    /// An object each of whose children holds `T`, as the items of a list that the code goes through.
+    template <class T>
+    static Need EachHolding(std::string_view object) {
+        return {std::string(object),
+                "children that each hold " + ClassName(typeid(T)),
+                [](const SceneObject& found) {
+                    const std::vector<SceneObject*>& children = found.Children();
+                    return std::all_of(children.begin(), children.end(),
+                                       [](const SceneObject* child) { return child->Get<T>() != nullptr; });
+                },
+                {},
+                {},
+                false};
+    }
+    template <class T>
+    static Need Without() {
+        Need need = Holding<T>();
+        need.absent = true;
+        return need;
+    }
+    static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}, {}, false}; }
+    static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag), {}, false}; }
 
     /// As the content check and the log say it: "an object \"GameView\" with LevelView".
     std::string Described() const;
@@ -44,9 +92,14 @@ bool Add(std::string_view kind, std::string_view key, std::initializer_list<Need
 const std::vector<Need>& Of(std::string_view kind, std::string_view key);
 /// The kind and key of every file that has needs, in order.
 std::vector<std::pair<std::string, std::string>> Declared();
+/// Which needs to check: those of objects, tags and components, which hold as soon as the objects are made; those of
+/// what the fields say (`Need::Calling`), once they are read; or all.
+enum class Stage { Made, Read, All };
+
 /// The needs of the file that the objects made from it lack, each as `Need::Described` says it. `tops` are its top
 /// objects: the scene's, or the template's root.
-std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops);
+std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
+                                 Stage stage = Stage::All);
 
 }  // namespace Needs
 }  // namespace corallune

@@ -52,13 +52,15 @@ void FieldInfo::Check(const void* object, const Node& entry) const {
         CheckNumbers(*this, entry);
     if (!other) return;
     if (!reference) entry.Fail(fmt::format("\"{}\" is no reference that a component holds", name));
-    const auto [target, holder] = reference(object);
-    if (!target) return;
-    const auto* component = dynamic_cast<const Component*>(target);
-    const SceneObject* named = component ? &component->Object() : dynamic_cast<const SceneObject*>(target);
-    if (named == &holder->Object())
-        entry.Fail(fmt::format("\"{}\" names the object that holds it, {}, and must name another", name,
-                               holder->Object().name));
+    const auto [targets, holder] = reference(object);
+    for (const Tracked* target : targets) {
+        if (!target) continue;
+        const auto* component = dynamic_cast<const Component*>(target);
+        const SceneObject* named = component ? &component->Object() : dynamic_cast<const SceneObject*>(target);
+        if (named == &holder->Object())
+            entry.Fail(fmt::format("\"{}\" names the object that holds it, {}, and must name another", name,
+                                   holder->Object().name));
+    }
 }
 
 void TypeInfo::ReadField(void* object, const Node& entry, const Resolver& resolver) const {
@@ -80,6 +82,7 @@ void TypeInfo::ReadField(void* object, const Node& entry, const Resolver& resolv
 void TypeInfo::ReadRecord(void* object, const Node& map, const Resolver& resolver) const {
     for (const Node& entry : map.Entries()) ReadField(object, entry, resolver);
     CheckRequired(map, std::array{&map});
+    CheckTogether(object, std::array{&map});
 }
 
 void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> maps) const {
@@ -90,6 +93,18 @@ void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> map
             where.Fail(fmt::format("{} needs its field \"{}\"", name, field.name));
         }
     }
+}
+
+void TypeInfo::CheckTogether(const void* object, std::span<const Node* const> maps) const {
+    if (together) together(object, maps);
+    if (base) base->CheckTogether(toBase(const_cast<void*>(object)), maps);
+}
+
+const Node* FieldWritten(std::span<const Node* const> maps, std::string_view name) {
+    for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
+        if (const Node* field = (*map)->Find(name); field && !field->IsNull()) return field;
+    }
+    return nullptr;
 }
 
 void TypeInfo::CopyFields(void* to, const void* from, const Twins& twins) const {

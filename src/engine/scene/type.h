@@ -13,6 +13,18 @@ template <class T>
 constexpr bool IsRef = false;
 template <class T>
 constexpr bool IsRef<Ref<T>> = true;
+template <class T>
+constexpr bool IsRefList = false;
+template <class T>
+constexpr bool IsRefList<std::vector<Ref<T>>> = true;
+
+/// Bounds that fields of one kind share, so that a number far out of range is refused wherever it is written.
+namespace Limits {
+/// A length or a size: in canvas units some ten screens, in world units far more than a scene holds.
+inline constexpr float LENGTH = 10000;
+/// A sorting order, either way.
+inline constexpr float SORTING_ORDER = 1000000;
+}  // namespace Limits
 
 struct FieldInfo {
     /// A scene that does not set this field is refused.
@@ -32,7 +44,8 @@ struct FieldInfo {
         positive = true;
         return *this;
     }
-    /// A reference that names the scene object which holds the field, or one of its components, is refused.
+    /// A reference that names the scene object which holds the field, or one of its components, is refused; so is
+    /// each of a list.
     FieldInfo& Other() {
         other = true;
         return *this;
@@ -44,8 +57,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* object, const Node&, const Resolver&)> read;
     std::function<void(void* to, const void* from, const Twins&)> copy;
-    /// For a reference held by a component: what it names, and the component that holds it.
-    std::function<std::pair<const Tracked*, const Component*>(const void* object)> reference;
+    /// For a reference or a list of them held by a component: what they name, and the component that holds them.
+    std::function<std::pair<std::vector<const Tracked*>, const Component*>(const void* object)> reference;
     bool required = false;
     bool positive = false;
     bool other = false;
@@ -62,6 +75,8 @@ struct TypeInfo {
     void ReadRecord(void* object, const Node& map, const Resolver& resolver) const;
     /// `maps` are all the places that have set fields of one object.
     void CheckRequired(const Node& where, std::span<const Node* const> maps) const;
+    /// Refuses a value that is faulty only beside another field's, once every field of `object` is read.
+    void CheckTogether(const void* object, std::span<const Node* const> maps) const;
     void CopyFields(void* to, const void* from, const Twins& twins) const;
 
     /// The table of the registered component class of this name, or null.
@@ -75,8 +90,12 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
+    std::function<void(const void* object, std::span<const Node* const> maps)> together;
     std::unique_ptr<Component> (*create)() = nullptr;
 };
+
+/// Where the field `name` was last set among `maps`, or null.
+const Node* FieldWritten(std::span<const Node* const> maps, std::string_view name);
 
 /// A class's name as scenes write it: "Lantern", "Level1::GameViewController".
 std::string ClassName(const std::type_info& type);
@@ -100,6 +119,14 @@ public:
         m_info.toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
     }
 
+    /// A limit that concerns several fields: `check` fails at the node of the one that breaks it.
+    /// `FieldWritten(maps, name)` gives where a field was last written.
+    void Together(void (*check)(const T& object, std::span<const Node* const> maps)) {
+        m_info.together = [check](const void* object, std::span<const Node* const> maps) {
+            check(*static_cast<const T*>(object), maps);
+        };
+    }
+
     /// The scene object gets a component of this class first, unless it has one.
     template <class Other>
     void Needs() {
@@ -117,10 +144,16 @@ public:
                       [member](void* to, const void* from, const Twins& twins) {
                           CopyValue(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, twins);
                       }});
-        if constexpr (IsRef<Value> && std::is_base_of_v<Component, T>) {
-            field.reference = [member](const void* object) -> std::pair<const Tracked*, const Component*> {
+        if constexpr (std::is_base_of_v<Component, T> && (IsRef<Value> || IsRefList<Value>)) {
+            field.reference = [member](const void* object) {
                 const T& holder = *static_cast<const T*>(object);
-                return {(holder.*member).Get(), &holder};
+                std::vector<const Tracked*> targets;
+                if constexpr (IsRef<Value>) {
+                    targets.push_back((holder.*member).Get());
+                } else {
+                    for (const auto& target : holder.*member) targets.push_back(target.Get());
+                }
+                return std::pair<std::vector<const Tracked*>, const Component*>(std::move(targets), &holder);
             };
         }
         return field;

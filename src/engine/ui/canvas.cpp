@@ -19,7 +19,7 @@ constexpr float USUAL_CAMERA_Z = -10;
 }  // namespace
 
 void CanvasScaler::Describe(Type<CanvasScaler>& type) {
-    type.Field("referenceHeight", &CanvasScaler::referenceHeight);
+    type.Field("referenceHeight", &CanvasScaler::referenceHeight).Positive().Range(0, Limits::LENGTH);
 }
 
 Canvas::Canvas() {

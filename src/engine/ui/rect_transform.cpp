@@ -46,12 +46,25 @@ Vec2 ShareOf(Alignment alignment) {
 }
 
 void RectTransform::Describe(Type<RectTransform>& type) {
-    type.Field("size", &RectTransform::m_extraSize);
+    // Where the anchors stretch, the size is what is added to the parent's, and may be below 0.
+    type.Field("size", &RectTransform::m_extraSize).Range(-Limits::LENGTH, Limits::LENGTH);
     type.Field("pivot", &RectTransform::m_pivot);
     type.Field(
         "anchor", [](const RectTransform& self) { return Anchors{Rect::Between(self.m_anchorMin, self.m_anchorMax)}; },
         [](RectTransform& self, Anchors anchors) { self.SetAnchors(anchors.span.Min(), anchors.span.Max()); });
     type.Field("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+    // Elsewhere it is all of it: below 0 the element is turned inside out, and can't be touched.
+    type.Together([](const RectTransform& self, std::span<const Node* const> maps) {
+        const Node* size = FieldWritten(maps, "size");
+        if (!size || !self.m_extraSize) return;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float length = axis == 0 ? self.m_extraSize->x : self.m_extraSize->y;
+            const bool stretched =
+                (axis == 0 ? self.m_anchorMin.x != self.m_anchorMax.x : self.m_anchorMin.y != self.m_anchorMax.y);
+            if (!stretched && length < 0)
+                size->Fail(fmt::format("\"size\" must be at least 0 where the anchors don't stretch, not {}", length));
+        }
+    });
 }
 
 Vec2 RectTransform::AnchoredPosition() const {

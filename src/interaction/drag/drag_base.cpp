@@ -26,7 +26,7 @@ void DragBase::Describe(Type<DragBase>& type) {
     type.Field("dragChangeRotate", &DragBase::dragChangeRotate);
     type.Field("triggerPos", &DragBase::triggerPos);
     type.Field("triggerType", &DragBase::triggerType);
-    type.Field("triggerRadius", &DragBase::triggerRadius);
+    type.Field("triggerRadius", &DragBase::triggerRadius).Positive().Range(0, Limits::LENGTH);
     type.Field("triggerRange", &DragBase::triggerRange);
     type.Field("sendHoverEvent", &DragBase::sendHoverEvent);
     type.Field("onHoverMethodName", &DragBase::onHoverMethodName);

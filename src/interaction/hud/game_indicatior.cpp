@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/particle_system.h"
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +12,14 @@
 #include "shell/particles/particle_2d_ui.h"
 
 namespace corallune {
+namespace {
+
+// The hints that are made by name, and what is played on them.
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "UIStar", {Need::Holding<Particle2DUI>("/")}) &&
+                                     Needs::Add("template", "EatParticle", {Need::Holding<ParticleSystem>("/")}) &&
+                                     Needs::Add("template", "TapIndicator", {Need::Holding<TapIndicator>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(GameIndicatior);
 REGISTER_COMPONENT(TapIndicator);

@@ -28,7 +28,7 @@ void Painter::PenMatProperty::Describe(Type<PenMatProperty>& type) {
 
 void Painter::Describe(Type<Painter>& type) {
     type.Field("sortingLayerName", &Painter::m_SortingLayerName);
-    type.Field("sortingOrder", &Painter::m_SortingOrder);
+    type.Field("sortingOrder", &Painter::m_SortingOrder).Range(-Limits::SORTING_ORDER, Limits::SORTING_ORDER);
     type.Field("useSourceTexSize", &Painter::useSourceTexSize);
     type.Field("canvasWidth", &Painter::canvasWidth, &Painter::SetCanvasWidth).Range(1, 4096);
     type.Field("canvasHeight", &Painter::canvasHeight, &Painter::SetCanvasHeight).Range(1, 4096);

@@ -21,7 +21,7 @@ void BaseTool::Describe(Type<BaseTool>& type) {
     type.Field("tool_default_go", &BaseTool::tool_default_go);
     type.Field("tool_use_go", &BaseTool::tool_use_go);
     type.Field("enableClickAnim", &BaseTool::enableClickAnim);
-    type.Field("jumpHeight", &BaseTool::jumpHeight);
+    type.Field("jumpHeight", &BaseTool::jumpHeight).Range(-Limits::LENGTH, Limits::LENGTH);
     type.Field("rotateAngle", &BaseTool::rotateAngle);
     type.Field("canEdgeFlip", &BaseTool::canEdgeFlip);
     type.Field("edgeDistance", &BaseTool::edgeDistance);
@@ -39,10 +39,11 @@ void BaseTool::Describe(Type<BaseTool>& type) {
     type.Field("startDragVoicePath", &BaseTool::startDragVoicePath);
     type.Field("dragingToolSoundPath", &BaseTool::dragingToolSoundPath);
     type.Field("endDragSoundPath", &BaseTool::endDragSoundPath);
-    type.Field("dragDestroyTip", &BaseTool::dragDestroyTip);
-    type.Field("dragHideTip", &BaseTool::dragHideTip);
-    type.Field("draggingTip", &BaseTool::draggingTip);
-    type.Field("draggingTips", &BaseTool::draggingTips);
+    // A hint is shown and hidden by itself: were it the tool, hiding it would hide the tool.
+    type.Field("dragDestroyTip", &BaseTool::dragDestroyTip).Other();
+    type.Field("dragHideTip", &BaseTool::dragHideTip).Other();
+    type.Field("draggingTip", &BaseTool::draggingTip).Other();
+    type.Field("draggingTips", &BaseTool::draggingTips).Other();
     type.Field("hideDragginTipsTime", &BaseTool::hideDragginTipsTime);
     type.Handler("SetDragEnable", &BaseTool::SetDragEnable);
     type.Handler("SetTouchEnable", &BaseTool::SetTouchEnable);

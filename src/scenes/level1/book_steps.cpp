@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/hud/progress_indicator.h"
@@ -11,6 +12,10 @@
 
 namespace corallune::Level1 {
 namespace {
+
+// A book that slides in: the cover, which the scene tints, and the pages on which its task lies.
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    "template", "level1/OpenBook", {Need::Holding<SpriteRenderer>("/"), Need::Holding<SpriteRenderer>("Pages")});
 
 constexpr float SLIDE_SECONDS = 0.5f, ADMIRING_SECONDS = 2, PAUSE_BETWEEN_BOOKS = 0.5f;
 constexpr float BOOK_GONE_X = -6.57f, TOOL_SHOWN_X = 135, TOOL_GONE_X = 584;

@@ -34,7 +34,7 @@ void GameViewController::Describe(Type<GameViewController>& type) {
     type.Field("retinaSpriteRenderer", &View::retinaSpriteRenderer).Required();
     type.Field("wornStyle", &View::wornStyle).Required();
     type.Field("mix", &View::mix).Required();
-    type.Field("handClickTip", &View::handClickTip).Required();
+    type.Field("handClickTip", &View::handClickTip).Required().Other();
     type.Handler("OnWaterHover", &View::OnWaterHover);
     type.Handler("OnCosmeticHover", &View::OnCosmeticHover);
     type.Handler("OnSoapComplete", &View::OnSoapComplete);
@@ -48,6 +48,14 @@ void GameViewController::Describe(Type<GameViewController>& type) {
     type.Handler("OnCombHover", &View::OnCombHover);
     type.Handler("React", &View::React);
     type.Handler("Relax", &View::Relax);
+}
+
+void GameViewController::Wake() {
+    LevelView::Wake();
+    for (BaseTool* tool :
+         std::initializer_list<BaseTool*>{cosmeticTool.Get(), sprinkTool.Get(), paperTool.Get(), rodTool.Get()}) {
+        if (tool) tool->Object().SetActive(false);
+    }
 }
 
 void GameViewController::ShowMainArmature() {

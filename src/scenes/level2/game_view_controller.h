@@ -57,6 +57,9 @@ public:
     Routine StartFinishStory() override;
 
 protected:
+    /// The second tools wait out of sight until their steps bring them in, whatever the scene says of them: one
+    /// there from the start could be used before its step.
+    void Wake() override;
     void OnPlayBegun() override { ShowAds(); }
     void OnToolCompleted(int count) override;
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
+#include "engine/ui/image.h"
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "interaction/tools/ui_tool_complete_check.h"
+#include "interaction/touch/ui_touch_scale.h"
 #include "scenes/level/handling.h"
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
@@ -13,6 +16,11 @@
 
 namespace corallune::Level3 {
 namespace {
+
+// A jewel of the choice bar is chosen by a tap on its image, which calls `OnJewelrySelect`.
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    "template", "level3/JewelChoice",
+    {Need::Holding<Image>("/"), Need::Calling<UITouchScale>("/", &UITouchScale::onTouchClick, "OnJewelrySelect")});
 
 constexpr int FINAL_STONE = 4;
 /// Which child of the flame and of the torch is its fire.

@@ -23,9 +23,12 @@
 namespace corallune::Level4 {
 namespace {
 
-// A pattern or a sticker is chosen by its button.
-[[maybe_unused]] const bool NEEDED = Needs::Add("template", "level4/Pattern", {Need::Holding<Button>("/")}) &&
-                                     Needs::Add("template", "level4/Sticker", {Need::Holding<Button>("/")});
+// A pen, a pattern or a sticker is chosen by its button, which tells the popup which of them it is. The three look
+// alike, so what tells them apart is the handler that each button calls.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "level4/Pen", {Need::Calling<Button>("/", &Button::onClick, "ChangePenColor")}) &&
+    Needs::Add("template", "level4/Pattern", {Need::Calling<Button>("/", &Button::onClick, "ChangePattern")}) &&
+    Needs::Add("template", "level4/Sticker", {Need::Calling<Button>("/", &Button::onClick, "AddSticker")});
 
 using Popup = BoxDecoratePopup;
 
@@ -97,7 +100,7 @@ void Popup::Describe(Type<Popup>& type) {
     type.Field("canvasPaint", &Popup::canvasPaint).Required();
     type.Field("pattern", &Popup::pattern).Required();
     type.Field("paintCanvasSpriteRender", &Popup::paintCanvasSpriteRender).Required();
-    type.Field("handTip", &Popup::handTip);
+    type.Field("handTip", &Popup::handTip).Other();
     type.Handler("ShowSecondBar", &Popup::ShowSecondBar);
     type.Handler("ChangePenColor", &Popup::ChangePenColor);
     type.Handler("ChangePattern", &Popup::ChangePattern);

@@ -23,8 +23,8 @@ void View::Describe(Type<View>& type) {
     type.Extends<LevelView>();
     type.Field("plate", &View::plate).Required();
     type.Field("progress", &View::progress).Required();
-    type.Field("handClickTip", &View::handClickTip).Required();
-    type.Field("handSpriteTip", &View::handSpriteTip).Required();
+    type.Field("handClickTip", &View::handClickTip).Required().Other();
+    type.Field("handSpriteTip", &View::handSpriteTip).Required().Other();
     type.Field("heater", &View::heater).Required();
     type.Field("glassSetPos", &View::glassSetPos).Required();
     type.Field("heaterButtonOn", &View::heaterButtonOn).Required();

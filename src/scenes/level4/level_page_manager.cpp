@@ -1,8 +1,18 @@
 #include "scenes/level4/level_page_manager.h"
 
+#include "engine/scene/needs.h"
+#include "scenes/level4/box_decorate_popup.h"
+#include "scenes/level4/glass_game_popup.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corallune::Level4 {
+namespace {
+
+// The popups that the level opens by name, each played by its own controller.
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "GlassGamePopup", {Need::Holding<GlassGamePopup>("/")}) &&
+                                     Needs::Add("template", "BoxDecoratePopup", {Need::Holding<BoxDecoratePopup>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(GameUIController);
 REGISTER_COMPONENT(LevelPageManager);

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/needs.h"
 #include "engine/time/tween_components.h"
@@ -17,7 +18,9 @@ namespace {
 
 // A piece of rubbish is dragged to the bin, and shows where it lies until it is found.
 [[maybe_unused]] const bool NEEDED =
-    Needs::Add("template", "camp/Rubbish", {Need::Holding<SpriteDrag>("/"), Need::Named("Marker")});
+    Needs::Add("template", "camp/Rubbish", {Need::Holding<SpriteDrag>("/"), Need::Named("Marker")}) &&
+    // The hoe finds the weeds by their colliders.
+    Needs::Add("template", "camp/Weed", {Need::Holding<BoxCollider>("Target")});
 
 /// Brings the tool's trigger point to `point`.
 Tween Reach(BaseTool& tool, const SceneObject& point, float seconds) {

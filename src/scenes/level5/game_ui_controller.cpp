@@ -1,16 +1,27 @@
 #include "scenes/level5/game_ui_controller.h"
 
+#include "engine/scene/needs.h"
 #include "scenes/level/lock.h"
 #include "scenes/level5/make_beef_popup.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corallune::Level5 {
+namespace {
+
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "MakeBeefPopup", {Need::Holding<MakeBeefPopup>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(GameUIController);
 
 void GameUIController::Describe(Type<GameUIController>& type) {
     type.Extends<LevelUI>();
     type.Field("bottomUI", &GameUIController::bottomUI);
+}
+
+void GameUIController::Wake() {
+    LevelUI::Wake();
+    if (bottomUI) bottomUI->Object().SetActive(false);
 }
 
 Routine GameUIController::ShowBottomUI(float /*delay*/) {

@@ -24,6 +24,10 @@ public:
     void ShowHandTip(Vec3 startPos, float distance, float during);
 
     MakeBeefPopup* ShowMakeBeefPopup(SceneObject& startPos);
+
+protected:
+    /// The bottom panel waits out of sight until the herb search brings it in, whatever the scene says of it.
+    void Wake() override;
 };
 
 }  // namespace corallune::Level5

@@ -17,7 +17,10 @@ namespace {
 
 /// What shows that an icon's herb has been found.
 constexpr std::string_view TICK = "Tick";
-[[maybe_unused]] const bool NEEDED = Needs::Add("template", "level5/HerbIcon", {Need::Named(TICK)});
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "level5/HerbIcon", {Need::Named(TICK)}) &&
+    // The herbs of the glade, each found by a tap on its collider.
+    Needs::Add("template", "level5/FinishStory", {Need::EachHolding<Collider>("HerbGame/Herbs")});
 
 }  // namespace
 

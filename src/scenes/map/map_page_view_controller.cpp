@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
 #include "engine/time/tween.h"
 #include "platform/plugin_manager.h"
 #include "scenes/map/map_page_manager.h"
@@ -13,6 +14,10 @@
 
 namespace corallune {
 namespace {
+
+// A stop shows its state by its picture and is opened by its collider; its first child is where it sparkles.
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    "template", "map/Stop", {Need::Holding<SpriteRenderer>("/"), Need::Holding<Collider>("/"), Need::Named("Sparkle")});
 
 constexpr float ZOOMED_IN = 1.3f;
 constexpr float WALK_SECONDS_PER_UNIT = 0.5f;

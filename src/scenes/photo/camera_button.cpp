@@ -24,7 +24,9 @@ namespace {
 
 // A camera button that can't be pressed, or calls no one, leaves the child tapping a button that does nothing.
 [[maybe_unused]] const bool NEEDED =
-    Needs::Add("template", "photo/CameraBtn", {Need::Holding<Button>("/"), Need::Holding<CameraButton>("/")});
+    Needs::Add("template", "photo/CameraBtn", {Need::Holding<Button>("/"), Need::Holding<CameraButton>("/")}) &&
+    // The popup that it opens, which the button then waits for.
+    Needs::Add("template", "PhotoPopUp", {Need::Holding<PhotoPopUp>("/")});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "scenes/photo/menu_popup.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/graphic.h"
 #include "interaction/paint/screen_capture_rect.h"
 #include "shell/audio/audio_manager.h"
@@ -9,6 +10,11 @@
 #include "shell/events/messenger.h"
 
 namespace corallune {
+namespace {
+
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "MenuPopup", {Need::Holding<MenuPopup>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(MenuPopup);
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/needs.h"
 #include "engine/storage/files.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,9 @@
 
 namespace corallune {
 namespace {
+
+// The white that fades out over the screen when a photo is taken.
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "photo/Flash", {Need::Holding<Image>("/")});
 
 constexpr int JPEG_QUALITY = 90;
 

@@ -6,7 +6,7 @@ REGISTER_COMPONENT(SpriteMask);
 REGISTER_COMPONENT(SpriteTextureRectMask);
 
 void ClipMask::Describe(Type<ClipMask>& type) {
-    type.Field("maskSize", &ClipMask::maskSize);
+    type.Field("maskSize", &ClipMask::maskSize).Range(-Limits::LENGTH, Limits::LENGTH);
     type.Field("maskMaterials", &ClipMask::maskMaterials);
 }
 
@@ -35,7 +35,7 @@ void SpriteMask::LateUpdate() {
 
 void SpriteTextureRectMask::Describe(Type<SpriteTextureRectMask>& type) {
     type.Extends<ClipMask>();
-    type.Field("textureSize", &SpriteTextureRectMask::textureSize);
+    type.Field("textureSize", &SpriteTextureRectMask::textureSize).Range(-Limits::LENGTH, Limits::LENGTH);
     type.Field("isTextureMask", &SpriteTextureRectMask::isTextureMask);
     type.Field("maskTexture", &SpriteTextureRectMask::maskTexture);
 }

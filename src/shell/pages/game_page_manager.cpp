@@ -15,14 +15,14 @@ void GamePageManager::Describe(Type<GamePageManager>& type) {
     type.Field("togetherParticle", &GamePageManager::togetherParticle);
     type.Field("quanpingParticle", &GamePageManager::quanpingParticle);
     type.Field("quanpingsmallParticle", &GamePageManager::quanpingsmallParticle);
-    type.Field("fingerTip", &GamePageManager::fingerTip);
+    type.Field("fingerTip", &GamePageManager::fingerTip).Other();
     type.Field("STEP_1", &GamePageManager::STEP_1);
     type.Field("STEP_2", &GamePageManager::STEP_2);
     type.Field("STEP_3", &GamePageManager::STEP_3);
     type.Field("STEP_4", &GamePageManager::STEP_4);
     type.Field("STEP_5", &GamePageManager::STEP_5);
     type.Field("sounds", &GamePageManager::sounds);
-    type.Field("randCount", &GamePageManager::randCount);
+    type.Field("randCount", &GamePageManager::randCount).Range(1, 1000);
     type.Handler("PlayRandomSound", &GamePageManager::PlayRandomSound);
     type.Handler("PlayRandomSoundImmediately", &GamePageManager::PlayRandomSoundImmediately);
     type.Handler("StopSound", &GamePageManager::StopSound);

@@ -20,9 +20,9 @@ void Particle2DConfig::Describe(Type<Particle2DConfig>& type) {
     type.Field("isLooop", &Particle2DConfig::isLooop);
     type.Field("lifespan", &Particle2DConfig::lifespan).Range(0.01f, 60);
     type.Field("lifespanVariance", &Particle2DConfig::lifespanVariance);
-    type.Field("startSize", &Particle2DConfig::startSize);
+    type.Field("startSize", &Particle2DConfig::startSize).Range(0, Limits::LENGTH);
     type.Field("startSizeVariance", &Particle2DConfig::startSizeVariance);
-    type.Field("endSize", &Particle2DConfig::endSize);
+    type.Field("endSize", &Particle2DConfig::endSize).Range(0, Limits::LENGTH);
     type.Field("endSizeVariance", &Particle2DConfig::endSizeVariance);
     type.Field("emitAngle", &Particle2DConfig::emitAngle);
     type.Field("emitAngleVariance", &Particle2DConfig::emitAngleVariance);
@@ -39,9 +39,9 @@ void Particle2DConfig::Describe(Type<Particle2DConfig>& type) {
     type.Field("radialAccelerationVariance", &Particle2DConfig::radialAccelerationVariance);
     type.Field("tangentialAcceleration", &Particle2DConfig::tangentialAcceleration);
     type.Field("tangentialAccelerationVariance", &Particle2DConfig::tangentialAccelerationVariance);
-    type.Field("maxRadius", &Particle2DConfig::maxRadius);
+    type.Field("maxRadius", &Particle2DConfig::maxRadius).Range(0, Limits::LENGTH);
     type.Field("maxRadiusVariance", &Particle2DConfig::maxRadiusVariance);
-    type.Field("minRadius", &Particle2DConfig::minRadius);
+    type.Field("minRadius", &Particle2DConfig::minRadius).Range(0, Limits::LENGTH);
     type.Field("minRadiusVariance", &Particle2DConfig::minRadiusVariance);
     type.Field("rotatePerSecond", &Particle2DConfig::rotatePerSecond);
     type.Field("rotatePerSecondVariance", &Particle2DConfig::rotatePerSecondVariance);

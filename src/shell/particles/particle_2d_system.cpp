@@ -10,7 +10,7 @@ void Particle2DSystem::Describe(Type<Particle2DSystem>& type) {
     type.Field("color", &Particle2DSystem::color);
     type.Field("material", &Particle2DSystem::m_Material);
     type.Field("sortingLayerName", &Particle2DSystem::m_SortingLayerName);
-    type.Field("sortingOrder", &Particle2DSystem::m_SortingOrder);
+    type.Field("sortingOrder", &Particle2DSystem::m_SortingOrder).Range(-Limits::SORTING_ORDER, Limits::SORTING_ORDER);
 }
 
 MeshRenderer& Particle2DSystem::meshRenderer() {

@@ -2,12 +2,17 @@
 
 #include "engine/scene/needs.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace corallune {
 namespace {
 
-// Without its BlockLayer a blocker would never be removed, and would take every touch for good.
-[[maybe_unused]] const bool NEEDED = Needs::Add(Template::ASSET_KIND, "BlockLayer2", {Need::Holding<BlockLayer>("/")});
+// Without its BlockLayer a blocker would never be removed, and would take every touch for good; without its canvas and
+// image it would take none, and a tap would reach what is busy.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add(Template::ASSET_KIND, "BlockLayer2",
+               {Need::Holding<BlockLayer>("/"), Need::Holding<Canvas>("/"), Need::Holding<Image>("/")});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/popups/rate_us_pop_up.h"
 
+#include "engine/scene/needs.h"
 #include "engine/ui/graphic.h"
 #include "platform/plugin_manager.h"
 #include "shell/pages/unlock_manager.h"
@@ -7,6 +8,11 @@
 
 namespace corallune {
 namespace {
+
+// The invitation that the home page and the map open, and the question that follows a "no".
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "RateUsPopUp", {Need::Holding<RateUsPopUp>("/")}) &&
+    Needs::Add("template", "ReteUsSecondPopUp", {Need::Holding<ConfirmPopUpController>("/")});
 
 void Rate() {
     UnlockManager::instance().SaveRateused();

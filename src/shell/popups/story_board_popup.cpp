@@ -1,10 +1,16 @@
 #include "shell/popups/story_board_popup.h"
 
+#include "engine/scene/needs.h"
 #include "engine/ui/image.h"
 #include "shell/assets/sprite_loader.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corallune {
+namespace {
+
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "StoryBoardPopup", {Need::Holding<StoryBoardPopup>("/")});
+
+}  // namespace
 
 REGISTER_COMPONENT(StoryBoardPopup);
 

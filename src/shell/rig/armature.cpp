@@ -33,7 +33,7 @@ void Armature::Describe(Type<Armature>& type) {
     type.Field("hide", &Armature::hide);
     type.Field("onEvent", &Armature::onEvent);
     type.Field("sortingLayerName", &Armature::m_SortingLayerName);
-    type.Field("sortingOrder", &Armature::m_SortingOrder);
+    type.Field("sortingOrder", &Armature::m_SortingOrder).Range(-Limits::SORTING_ORDER, Limits::SORTING_ORDER);
     type.Field("animIndex", &Armature::m_animIndex);
     type.Handler("PlayAnimationByIndex", static_cast<void (Armature::*)(int)>(&Armature::PlayAnimationByIndex));
 }

@@ -7,7 +7,7 @@ void Attachment::Describe(Type<Attachment>& type) {
     type.Field("preMultiplyAlpha", &Attachment::m_PreMultiplyAlpha);
     type.Field("brightness", &Attachment::m_brightness);
     type.Field("sortingLayerName", &Attachment::m_sortingLayerName);
-    type.Field("sortingOrder", &Attachment::m_sortingOrder);
+    type.Field("sortingOrder", &Attachment::m_sortingOrder).Range(-Limits::SORTING_ORDER, Limits::SORTING_ORDER);
 }
 
 MeshRenderer& Attachment::meshRenderer() {

@@ -8,7 +8,7 @@ void TextureFrame::Describe(Type<TextureFrame>& type) {
     type.Field("name", &TextureFrame::name).Required();
     type.Field("texture", &TextureFrame::texture);
     type.Field("rect", &TextureFrame::rect).Required();
-    type.Field("frameSize", &TextureFrame::frameSize);
+    type.Field("frameSize", &TextureFrame::frameSize).Range(-Limits::LENGTH, Limits::LENGTH);
     type.Field("material", &TextureFrame::material);
     type.Field("uiMaterial", &TextureFrame::uiMaterial);
     type.Field("atlasTextureSize", &TextureFrame::atlasTextureSize).Positive();

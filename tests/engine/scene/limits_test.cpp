@@ -23,6 +23,7 @@ public:
     float scale = 1;
     Ref<SceneObject> next;
     Ref<Kiln> partner;
+    std::vector<Ref<SceneObject>> hints;
     std::vector<Shelf> shelves;
 
     static void Describe(Type<Kiln>& type) {
@@ -32,6 +33,7 @@ public:
         type.Field("scale", &Kiln::Scale, &Kiln::SetScale).Positive().Range(0, 4);
         type.Field("next", &Kiln::next).Other();
         type.Field("partner", &Kiln::partner).Other();
+        type.Field("hints", &Kiln::hints).Other();
         type.Field("shelves", &Kiln::shelves);
     }
 
@@ -57,6 +59,7 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
         {"shelves: [{jars: 1}, {jars: 12, heights: [0, 2]}]", ""},
         {"next: Other, partner: Other", ""},
         {"next: ./Below", ""},
+        {"hints: [Other, ./Below]", ""},
         // Out of range, each number where it is written.
         {"loads: 11", "bad:4: \"loads\" must be from 0 to 10, not 11"},
         {"loads: -1", "bad:4: \"loads\" must be from 0 to 10, not -1"},
@@ -76,6 +79,7 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
         {"next: .", "bad:4: \"next\" names the object that holds it, Holder, and must name another"},
         {"next: /Holder", "bad:4: \"next\" names the object that holds it, Holder, and must name another"},
         {"partner: Holder", "bad:4: \"partner\" names the object that holds it, Holder, and must name another"},
+        {"hints: [Other, .]", "bad:4: \"hints\" names the object that holds it, Holder, and must name another"},
     };
     for (const auto& [fields, refusal] : cases) {
         SCOPED_TRACE(fields);
@@ -86,6 +90,42 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
                                        fields));
         const bool loaded = Scenes::Load("bad");
         EXPECT_EQ(loaded, !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+    }
+}
+
+TEST_F(FieldLimits, OfAUIElementsSizeDependOnItsAnchorsWhereverEitherIsWritten) {
+    AddTemplate("Panel", "RectTransform: {size: 100}");
+    struct Case {
+        const char* element;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"{name: A, RectTransform: {size: [170, 0]}}", ""},
+        // Where the anchors stretch, the size is added to the parent's.
+        {"{name: A, RectTransform: {anchor: stretch, size: [-12, -40]}}", ""},
+        {"{name: A, RectTransform: {size: [-12, -40], anchor: stretch}}", ""},
+        {"{name: A, RectTransform: {anchor: stretch-x, size: [-12, 30]}}", ""},
+        {"{name: A, RectTransform: {size: -7}}",
+         "bad:2: \"size\" must be at least 0 where the anchors don't stretch, not -7"},
+        {"{name: A, RectTransform: {anchor: stretch-x,\n  size: [-12, -3]}}",
+         "bad:3: \"size\" must be at least 0 where the anchors don't stretch, not -3"},
+        {"{name: A, RectTransform: {size: 1000000000}}", "bad:2: \"size\" must be from -10000 to 10000"},
+        // Set over a template's, the last that is written is the one refused.
+        {"{template: Panel, RectTransform: {size: -5}}",
+         "bad:2: \"size\" must be at least 0 where the anchors don't stretch, not -5"},
+        {"{template: Panel, RectTransform: {anchor: stretch, size: -5}}", ""},
+    };
+    for (const auto& [element, refusal] : cases) {
+        SCOPED_TRACE(element);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("scene", "bad",
+                           fmt::format("- {{name: Canvas, Canvas: {{}}, children: [{{name: Top}}]}}\n- "
+                                       "{}\n",
+                                       element));
+        EXPECT_EQ(Scenes::Load("bad"), !*refusal);
         if (*refusal) {
             EXPECT_EQ(log.Count(refusal), earlier + 1);
         }

@@ -160,11 +160,25 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     Needs::Add("template", "Post", {Need::Holding<Lamp>("/"), Need::Named("Top")});
     Needs::Add("template", "Stump", {Need::Named("Top")});
     Needs::Add("template", "Misplaced", {Need::Holding<Lamp>("/")});
+    // Two look-alikes told apart by the handler that each calls, a list whose items must each hold a part, and an
+    // empty file that must stay empty.
+    Needs::Add("template", "Switch", {Need::Calling<Lamp>("/", &Lamp::onLit, "Hear")});
+    Needs::Add("template", "Dimmer", {Need::Calling<Lamp>("/", &Lamp::onLit, "Hear")});
+    Needs::Add("template", "Row", {Need::EachHolding<Lamp>("Lamps")});
+    Needs::Add("template", "Gap", {Need::EachHolding<Lamp>("Lamps")});
+    Needs::Add("template", "Empty", {Need::Without<Lamp>()});
+    Needs::Add("template", "Crowded", {Need::Without<Lamp>()});
     AddTemplate("Post", "Lamp: {}\nchildren: [{name: Top}]");
     AddTemplate("Stump", "Lamp: {}");
     AddTemplate("Misplaced", "children: [{name: Top, Lamp: {}}]");
     AddTemplate("Torn", "Lamp: {fule: Oil}");
     AddTemplate("PlacesStump", "children: [{template: Stump}]");
+    AddTemplate("Switch", "Lamp: {onLit: [Say, Hear]}");
+    AddTemplate("Dimmer", "Lamp: {onLit: Say}");
+    AddTemplate("Row", "children: [{name: Lamps, children: [{name: A, Lamp: {}}, {name: B, StreetLamp: {}}]}]");
+    AddTemplate("Gap", "children: [{name: Lamps, children: [{name: A, Lamp: {}},\n  {name: B}]}]");
+    AddTemplate("Empty", "children: [{name: Shade}]");
+    AddTemplate("Crowded", "children: [{name: Shade, children: [{name: Bulb, StreetLamp: {}}]}]");
     const std::string whole =
         "- {name: Canvas, tag: Canvas}\n"
         "- {name: A, children: [{name: Tray, children: [{name: Slot, StreetLamp: {}}]}]}\n";
@@ -190,6 +204,15 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
          "Misplaced:1: it lacks a top object with Lamp, which the game needs"},
         // So is a placed template whose own fields are faulty.
         {whole + "- {template: Torn}", "Torn", "Torn:1: Lamp has no field \"fule\""},
+        {whole + "- {template: Switch}\n- {template: Row}\n- {template: Empty}", "", ""},
+        {whole + "- {template: Dimmer}", "Dimmer",
+         "Dimmer:1: it lacks a top object with Lamp calling Hear, which the game needs"},
+        // What the placing file sets over the template counts, as the game meets the two together.
+        {whole + "- {template: Dimmer, Lamp: {onLit: Hear}}", "", ""},
+        {whole + "- {template: Gap}", "Gap",
+         "Gap:1: it lacks an object \"Lamps\" with children that each hold Lamp, which the game needs"},
+        {whole + "- {template: Crowded}", "Crowded",
+         "Crowded:1: it lacks the absence of an object with Lamp, which the game needs"},
     };
     Application& application = Application::Current();
     for (const Case& one : cases) {
