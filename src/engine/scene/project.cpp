@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace corallune {
 
 void Project::Describe(Type<Project>& type) {
-    type.Field("scenes", &Project::scenes);
+    type.Field("scenes", &Project::scenes).Names(Scenes::ASSET_KIND);
     type.Field("layers", &Project::layers);
 }
 

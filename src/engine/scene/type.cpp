@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 
 namespace corallune {
 namespace {
@@ -41,8 +42,25 @@ void CheckNumbers(const FieldInfo& field, const Node& node) {
     // What is not a number at all has been refused by the field's codec, or is not one of these numbers.
     const std::optional<float> number = ParseFloat(node.scalar);
     if (!number) return;
-    if ((field.positive && !(*number > 0)) || *number < field.least || *number > field.most)
+    if ((field.positive && !(*number > 0)) || !(*number >= field.least && *number <= field.most))
         node.Fail(fmt::format("\"{}\" must be {}, not {}", field.name, Limits(field), node.scalar));
+}
+
+/// Each name of a scalar, a list or a map, with its own line.
+void CheckNames(const FieldInfo& field, const Node& node) {
+    if (!node.IsScalar() && !node.IsNull()) {
+        for (const Node& child : node.children) CheckNames(field, child);
+        return;
+    }
+    const std::string& name = node.IsNull() ? std::string() : node.scalar;
+    if (name.empty() && field.noneNamed) return;
+    if (name.empty()) node.Fail(fmt::format("\"{}\" is empty, and must name a {}", field.name, field.names));
+    const bool listed = field.names == FieldInfo::STREAMED
+                            ? Resources::SealOf(Files::StreamingFolder() + "/" + name) != nullptr
+                            : Resources::Find(field.names, name) != nullptr;
+    if (!listed)
+        node.Fail(
+            fmt::format("\"{}\" names the {} \"{}\", which the index doesn't list", field.name, field.names, name));
 }
 
 }  // namespace
@@ -50,6 +68,8 @@ void CheckNumbers(const FieldInfo& field, const Node& node) {
 void FieldInfo::Check(const void* object, const Node& entry) const {
     if (positive || least != std::numeric_limits<float>::lowest() || most != std::numeric_limits<float>::max())
         CheckNumbers(*this, entry);
+    if (!names.empty()) CheckNames(*this, entry);
+    if (holds) holds(object);
     if (!other) return;
     if (!reference) entry.Fail(fmt::format("\"{}\" is no reference that a component holds", name));
     const auto [targets, holder] = reference(object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <typeinfo>
 
 #include "engine/scene/message.h"
 #include "engine/time/routine.h"
@@ -51,6 +52,38 @@ struct FieldInfo {
         return *this;
     }
 
+    /// The kind of file that `Names` takes for a file of the streaming-assets folder, named by its path there.
+    static constexpr std::string_view STREAMED = "streamed file";
+    /// Each name that the field is written with, every item of a list too, must name a file of this asset kind (or a
+    /// streamed file) that the index lists: an empty one, or one of a file that isn't there, is refused with its line.
+    FieldInfo& Names(std::string_view kind) {
+        names = kind;
+        return *this;
+    }
+    /// As `Names`, for a field whose empty name means that there is none: a silent button's click.
+    FieldInfo& NamesOrNone(std::string_view kind) {
+        noneNamed = true;
+        return Names(kind);
+    }
+    /// A rule that only the value's own kind knows, such as the columns that a script must have: `rule` throws
+    /// `ContentError` for a value that the code can't use, as the value's own file and line say it. The rule takes the
+    /// field's `Value`; a field that holds a list of them has each item asked.
+    template <class Value>
+    FieldInfo& Holds(std::function<void(const Value&)> rule) {
+        if (valueType == &typeid(Value)) {
+            holds = [rule = std::move(rule), value = value](const void* object) {
+                rule(*static_cast<const Value*>(value(object)));
+            };
+        } else if (valueType == &typeid(std::vector<Value>)) {
+            holds = [rule = std::move(rule), value = value](const void* object) {
+                for (const Value& item : *static_cast<const std::vector<Value>*>(value(object))) rule(item);
+            };
+        } else {
+            throw std::logic_error("the field \"" + name + "\" holds no value of the rule's type");
+        }
+        return *this;
+    }
+
     /// Refuses `entry`, which has been read into `object`, when it breaks the limits above.
     void Check(const void* object, const Node& entry) const;
 
@@ -59,9 +92,15 @@ struct FieldInfo {
     std::function<void(void* to, const void* from, const Twins&)> copy;
     /// For a reference or a list of them held by a component: what they name, and the component that holds them.
     std::function<std::pair<std::vector<const Tracked*>, const Component*>(const void* object)> reference;
+    /// For a field that is a member: where its value lies in an object, and of which type it is.
+    std::function<const void*(const void* object)> value;
+    const std::type_info* valueType = nullptr;
+    std::function<void(const void* object)> holds;
     bool required = false;
     bool positive = false;
     bool other = false;
+    std::string_view names;
+    bool noneNamed = false;
     float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
 };
 
@@ -144,6 +183,8 @@ public:
                       [member](void* to, const void* from, const Twins& twins) {
                           CopyValue(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, twins);
                       }});
+        field.value = [member](const void* object) -> const void* { return &(static_cast<const T*>(object)->*member); };
+        field.valueType = &typeid(Value);
         if constexpr (std::is_base_of_v<Component, T> && (IsRef<Value> || IsRefList<Value>)) {
             field.reference = [member](const void* object) {
                 const T& holder = *static_cast<const T*>(object);

@@ -48,8 +48,8 @@ Text::Text() {
 void Text::Describe(Type<Text>& type) {
     type.Extends<Graphic>();
     type.Field("text", &Text::GetText, &Text::SetText);
-    type.Field("fontSize", &Text::fontSize).Positive();
-    type.Field("minFontSize", &Text::minFontSize);
+    type.Field("fontSize", &Text::fontSize).Range(1, TextFormat::MAX_FONT_SIZE);
+    type.Field("minFontSize", &Text::minFontSize).Range(0, TextFormat::MAX_FONT_SIZE);
     type.Field("lineSpacing", &Text::lineSpacing);
     type.Field("alignment", &Text::alignment);
     type.Field("bold", &Text::bold);

@@ -95,9 +95,14 @@ private:
 }  // namespace
 
 TextLayout LayOutText(std::span<const StyledCharacter> text, const FontFamily& fonts, const TextFormat& format) {
-    for (float size = format.fontSize;; size = std::max(size - 1, format.minFontSize)) {
+    // A step of 1 takes any size that the type table allows down to the smallest within that many steps; the count
+    // bounds it also for a size set from code, so that no size can keep a frame shrinking.
+    constexpr int MOST_STEPS = static_cast<int>(TextFormat::MAX_FONT_SIZE);
+    float size = format.fontSize;
+    for (int step = 0;; ++step, size = std::max(size - 1, format.minFontSize)) {
         TextLayout layout = Typesetter(text, fonts, format, size).Set();
-        if (layout.fits || format.minFontSize <= 0 || size <= format.minFontSize) return layout;
+        if (layout.fits || !(format.minFontSize > 0) || !(size > format.minFontSize) || step == MOST_STEPS)
+            return layout;
     }
 }
 

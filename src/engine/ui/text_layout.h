@@ -9,6 +9,9 @@ namespace corallune {
 
 /// Everything apart from the words that decides where the characters stand.
 struct TextFormat {
+    /// Above this a letter is taller than any screen; the type table refuses larger sizes.
+    static constexpr float MAX_FONT_SIZE = 1000;
+
     float fontSize = 32;
     /// When above 0, the text shrinks as far as this size to fit the box.
     float minFontSize = 0;

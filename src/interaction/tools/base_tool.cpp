@@ -34,11 +34,11 @@ void BaseTool::Describe(Type<BaseTool>& type) {
     type.Field("startDragVoice", &BaseTool::startDragVoice);
     type.Field("dragingToolSound", &BaseTool::dragingToolSound);
     type.Field("endDragSound", &BaseTool::endDragSound);
-    type.Field("clickToolSoundPath", &BaseTool::clickToolSoundPath);
-    type.Field("startDragSoundPath", &BaseTool::startDragSoundPath);
-    type.Field("startDragVoicePath", &BaseTool::startDragVoicePath);
-    type.Field("dragingToolSoundPath", &BaseTool::dragingToolSoundPath);
-    type.Field("endDragSoundPath", &BaseTool::endDragSoundPath);
+    type.Field("clickToolSoundPath", &BaseTool::clickToolSoundPath).Names(AudioClip::ASSET_KIND);
+    type.Field("startDragSoundPath", &BaseTool::startDragSoundPath).Names(AudioClip::ASSET_KIND);
+    type.Field("startDragVoicePath", &BaseTool::startDragVoicePath).Names(AudioClip::ASSET_KIND);
+    type.Field("dragingToolSoundPath", &BaseTool::dragingToolSoundPath).Names(AudioClip::ASSET_KIND);
+    type.Field("endDragSoundPath", &BaseTool::endDragSoundPath).Names(AudioClip::ASSET_KIND);
     // A hint is shown and hidden by itself: were it the tool, hiding it would hide the tool.
     type.Field("dragDestroyTip", &BaseTool::dragDestroyTip).Other();
     type.Field("dragHideTip", &BaseTool::dragHideTip).Other();

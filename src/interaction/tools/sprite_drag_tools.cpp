@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 
 namespace corallune {
@@ -16,7 +17,7 @@ void SpriteCollisionTriggerTool::Describe(Type<SpriteCollisionTriggerTool>& type
     type.Field("shadow", &SpriteCollisionTriggerTool::shadow);
     type.Field("cols", &SpriteCollisionTriggerTool::cols);
     type.Field("sendHoverOnce", &SpriteCollisionTriggerTool::sendHoverOnce);
-    type.Field("hoverSoundPath", &SpriteCollisionTriggerTool::hoverSoundPath);
+    type.Field("hoverSoundPath", &SpriteCollisionTriggerTool::hoverSoundPath).Names(AudioClip::ASSET_KIND);
     type.Field("onHover", &SpriteCollisionTriggerTool::onHover);
     type.Field("onBeginDrag", &SpriteCollisionTriggerTool::onBeginDrag);
     type.Field("onEndDrag", &SpriteCollisionTriggerTool::onEndDrag);
@@ -86,7 +87,7 @@ void SpriteDragTool::Describe(Type<SpriteDragTool>& type) {
     DescribeDressing(type, OWN_NAMES);
     type.Field("dragZone", &SpriteDragTool::dragZone);
     type.Field("moveDistance", &SpriteDragTool::moveDistance);
-    type.Field("hoverSoundPath", &SpriteDragTool::hoverSoundPath);
+    type.Field("hoverSoundPath", &SpriteDragTool::hoverSoundPath).Names(AudioClip::ASSET_KIND);
     type.Field("onDragMove", &SpriteDragTool::onDragMove);
 }
 

@@ -1,5 +1,7 @@
 #include "interaction/tools/tool_editing_aids.h"
 
+#include "engine/audio/audio_source.h"
+
 namespace corallune {
 
 REGISTER_COMPONENT(ToolSoundChecker);
@@ -8,7 +10,7 @@ REGISTER_COMPONENT(ToolTargetSetting);
 void ToolSoundChecker::Describe(Type<ToolSoundChecker>& type) {
     type.Field("startCheck", &ToolSoundChecker::startCheck);
     type.Field("applyData", &ToolSoundChecker::applyData);
-    type.Field("toolPickSound", &ToolSoundChecker::toolPickSound);
+    type.Field("toolPickSound", &ToolSoundChecker::toolPickSound).Names(AudioClip::ASSET_KIND);
     type.Field("tools", &ToolSoundChecker::tools);
 }
 

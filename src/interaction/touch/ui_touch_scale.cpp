@@ -1,5 +1,6 @@
 #include "interaction/touch/ui_touch_scale.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/time/tween.h"
 #include "engine/ui/control.h"
 #include "shell/audio/audio_manager.h"
@@ -15,7 +16,7 @@ void UITouchScale::Describe(Type<UITouchScale>& type) {
     type.Field("animable", &UITouchScale::animable);
     type.Field("onlyScale", &UITouchScale::onlyScale);
     type.Field("baseScale", &UITouchScale::baseScale);
-    type.Field("clickSound", &UITouchScale::clickSound);
+    type.Field("clickSound", &UITouchScale::clickSound).NamesOrNone(AudioClip::ASSET_KIND);
     type.Field("downPlaySound", &UITouchScale::downPlaySound);
     type.Field("onTouchDown", &UITouchScale::onTouchDown);
     type.Field("onTouchUp", &UITouchScale::onTouchUp);

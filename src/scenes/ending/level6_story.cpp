@@ -23,7 +23,7 @@ void Level6Story::Describe(Type<Level6Story>& type) {
     type.Field("nextText", &Level6Story::nextText).Required();
     type.Field("nextBG", &Level6Story::nextBG).Required();
     type.Field("nextDisplay", &Level6Story::nextDisplay).Required();
-    type.Field("nextCsv", &Level6Story::nextCsv).Required();
+    type.Field("nextCsv", &Level6Story::nextCsv).Holds(CSV::Of(CSV::VOICE_TIME_LINE)).Required();
     type.Handler("OnNext", &Level6Story::OnNext);
 }
 

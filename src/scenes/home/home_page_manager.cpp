@@ -15,9 +15,16 @@
 #include "shell/popups/dialogs.h"
 #include "shell/popups/rate_us_pop_up.h"
 #include "shell/rig/armature.h"
+#include "shell/rig/played_clips.h"
 #include "shell/widgets/more_game_button.h"
 
 namespace corallune {
+namespace {
+
+// Sereth on the home page: ShowAnim.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("home_stage", {"1", "2"});
+
+}  // namespace
 
 REGISTER_COMPONENT(HomePageManager);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/render/particle_system.h"
 #include "interaction/tools/collision_trigger_tool.h"
@@ -30,8 +31,8 @@ void JigsawSecondPopController::Describe(Type<JigsawSecondPopController>& type) 
     type.Field("totalText", &Jigsaw::totalText).Required();
     type.Field("doneImage", &Jigsaw::doneImage).Required();
     type.Field("doneParticle", &Jigsaw::doneParticle).Required();
-    type.Field("crackSoundName", &Jigsaw::crackSoundName);
-    type.Field("placeSoundName", &Jigsaw::placeSoundName);
+    type.Field("crackSoundName", &Jigsaw::crackSoundName).Names(AudioClip::ASSET_KIND);
+    type.Field("placeSoundName", &Jigsaw::placeSoundName).Names(AudioClip::ASSET_KIND);
     type.Field("finishShowDoneImage", &Jigsaw::finishShowDoneImage);
     type.Field("jigsawFinishedEvent", &Jigsaw::jigsawFinishedEvent);
     type.Handler("OnPartHover", &Jigsaw::OnPartHover);

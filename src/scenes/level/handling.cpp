@@ -12,7 +12,6 @@ namespace corallune {
 namespace {
 
 constexpr float CLOCK_SLIDE_SECONDS = 0.7f, CLOCK_GONE_X = 600;
-constexpr int TICKING = 1;
 
 }  // namespace
 
@@ -36,12 +35,12 @@ void ShineOn(const SceneObject& spot) {
     LevelPage::current->ShineAt(spot.Position());
 }
 
-Routine RunClock(Ref<RectTransform> clock, Ref<SceneObject> ticking, Callback<> onStart) {
+Routine RunClock(Ref<RectTransform> clock, Ref<SceneObject> ticking, Callback<> onStart, const char* clip) {
     clock->Object().SetActive(true);
     co_await MoveAnchoredX(clock, 0, CLOCK_SLIDE_SECONDS);
     onStart();
     ticking->SetActive(true);
-    co_await Played(clock->Object().Child(0).Need<Rig2D::Armature>(), TICKING);
+    co_await Played(clock->Object().Child(0).Need<Rig2D::Armature>(), clip);
     ticking->SetActive(false);
 }
 

@@ -19,8 +19,9 @@ Done Retired(BaseTool& tool);
 /// The small burst with its chime, as when a piece of work is done.
 void ShineOn(const SceneObject& spot);
 
-/// Slides `clock` in, calls `onStart`, and runs its dial once round while `ticking` is active.
-Routine RunClock(Ref<RectTransform> clock, Ref<SceneObject> ticking, Callback<> onStart);
+/// Slides `clock` in, calls `onStart`, and plays its rig's `clip`, which turns the dial once round, while `ticking` is
+/// active.
+Routine RunClock(Ref<RectTransform> clock, Ref<SceneObject> ticking, Callback<> onStart, const char* clip);
 /// Slides it out again and switches it off.
 Routine PutClockAway(Ref<RectTransform> clock);
 

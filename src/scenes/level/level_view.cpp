@@ -120,8 +120,9 @@ Done SentHome(UIDrag& drag) {
     });
 }
 
-Done Played(Rig2D::Armature& armature, int index) {
-    return Done([&armature, index](Callback<> done) { armature.PlayAnimationByIndex(index, std::move(done), 0); });
+Done Played(Rig2D::Armature& armature, std::string clip) {
+    return Done(
+        [&armature, clip = std::move(clip)](Callback<> done) { armature.PlayAnimation(clip, std::move(done), 0); });
 }
 
 }  // namespace corallune

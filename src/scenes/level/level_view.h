@@ -56,7 +56,8 @@ private:
 
 /// Sends a dragged thing home and waits until it is there: `co_await SentHome(*tool.drager)`.
 Done SentHome(UIDrag& drag);
-/// Plays an animation with no cross-fade and waits for its end.
-Done Played(Rig2D::Armature& armature, int index);
+/// Plays a clip with no cross-fade and waits for its end. Its rig must have it: list it with
+/// `Rig2D::PlayedClips::Add` beside the code that plays it, so that a rig without it is refused as it loads.
+Done Played(Rig2D::Armature& armature, std::string clip);
 
 }  // namespace corallune

@@ -8,11 +8,18 @@
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level2 {
 namespace {
 
 constexpr float REACTION_FADE = 0.2f;
+constexpr std::array APPLAUSE{"cheer", "wave", "cheer", "wave", "dance"};
+
+// Her faces on the close-up, from the steps' React and the finale; Tamsek's applause.
+[[maybe_unused]] const bool PLAYED =
+    Rig2D::PlayedClips::Add("level2/closeup", {"delight", "soaked", "idle", "still", "finale"}) &&
+    Rig2D::PlayedClips::Add("tamsek", APPLAUSE);
 
 }  // namespace
 
@@ -65,14 +72,13 @@ void GameViewController::ShowMainArmature() {
 
 void GameViewController::OnToolCompleted(int count) {
     constexpr std::array INSTRUCTIONS{"Vo/wash_soap", "Vo/wash_drops", "Vo/wash_style", "Vo/wash_comb"};
-    constexpr std::array APPLAUSE{"cheer", "wave", "cheer", "wave", "dance"};
     tamsekArmature->PlayAnimation(APPLAUSE.at(count - 1), REACTION_FADE);
     if (count <= COMB) Say(INSTRUCTIONS.at(count - 1));
 }
 
 Routine GameViewController::StartFinishStory() {
     co_await PutToolsAway(0.5f, 0.8f);
-    serethArmature->PlayAnimationByIndex(2, {this, [this] { OnGameDone(); }}, 0);
+    serethArmature->PlayAnimation("finale", {this, [this] { OnGameDone(); }}, 0);
 }
 
 void GameViewController::React(const std::string& clip) {

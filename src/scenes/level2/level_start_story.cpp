@@ -1,7 +1,14 @@
 #include "scenes/story/level_story_base.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level2 {
+namespace {
+
+// She bursts into tears before the first line.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("level2/stage", {"22"});
+
+}  // namespace
 
 /// Sereth knocks the face paints over and cries, and Tamsek cheers her up.
 class LevelStartStory : public LevelStoryBase {

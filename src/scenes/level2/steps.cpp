@@ -11,6 +11,7 @@
 #include "scenes/level/lock.h"
 #include "scenes/level2/game_view_controller.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 #include "shell/rig/slot.h"
 
 namespace corallune::Level2 {
@@ -18,6 +19,11 @@ namespace {
 
 constexpr float MOVE_SECONDS = 0.3f;
 constexpr int EYES = 2;
+constexpr const char *POURING = "pour", *SQUEEZING = "squeeze", *LETTING_GO = "let-go";
+
+// The rinse's "soaked" wets the paint (the scene's onEvent), which the next tool works on.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::AddEvents("level2/rinse", POURING, {"soaked"}) &&
+                                     Rig2D::PlayedClips::Add("level2/dropper", {SQUEEZING, LETTING_GO});
 
 /// Done when the one that grows is at its full size.
 Tween SwapTools(SceneObject& from, SceneObject& to) {
@@ -61,7 +67,7 @@ Routine GameViewController::OnWaterHover(Ref<CollisionTriggerTool> tool) {
     PlaySound("Sounds/LV2/drop", 0.5f);
     PlaySound("Sounds/LV2/drop", 1);
     React("soaked");
-    co_await Played(*makeUpAnime, 1);
+    co_await Played(*makeUpAnime, POURING);
 
     makeUpAnime->Object().SetActive(false);
     cosmeticTool->Object().SetPosition(Vec2(makeUp->Position()));
@@ -119,10 +125,10 @@ Routine GameViewController::OnEyeDropHover(Ref<CollisionTriggerTool> tool) {
     co_await Move(tool, Vec2(eye.Child(0).Position()), MOVE_SECONDS);
 
     PlaySound("Sounds/LV2/drop");
-    co_await Played(*dropper, 0);
+    co_await Played(*dropper, SQUEEZING);
     soreness->SetActive(false);
     React("still");
-    co_await Played(*dropper, 2);
+    co_await Played(*dropper, LETTING_GO);
     FinishTarget(*tool);
     tear->SetActive(true);
     React("idle");

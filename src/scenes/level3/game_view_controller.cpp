@@ -12,6 +12,7 @@
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 #include "shell/widgets/displays.h"
 
 namespace corallune::Level3 {
@@ -25,6 +26,9 @@ namespace {
 constexpr int FINAL_STONE = 4;
 /// Which child of the flame and of the torch is its fire.
 constexpr int FIRE_CHILD = 3;
+
+// Her reactions to the steps: React.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("level3/sereth_watching", {"say", "hooray"});
 
 /// A target hangs below the picture that it stands for.
 SpriteRenderer& PictureUnder(const CollisionTriggerTool& tool) {

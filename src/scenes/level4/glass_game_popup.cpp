@@ -9,8 +9,16 @@
 #include "scenes/level4/handling.h"
 #include "scenes/level4/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level4 {
+namespace {
+
+constexpr const char* STIRRING = "stir";
+
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("level4/stick", {STIRRING});
+
+}  // namespace
 
 REGISTER_COMPONENT(GlassGamePopup);
 
@@ -68,7 +76,6 @@ void GlassGamePopup::ShowBo() {
 }
 
 Routine GlassGamePopup::OnBoHover(Ref<CollisionTriggerTool> tool) {
-    constexpr int STIRRING = 1;
     TakeOverWithoutTips(*tool);
     const Ref<Rig2D::Armature> stick = boTool->Object().Child(0).Need<Rig2D::Armature>();
     const Ref<SceneObject> mouth = tool->currentCollider()->Object();

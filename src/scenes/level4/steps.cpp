@@ -12,11 +12,17 @@
 #include "scenes/level4/handling.h"
 #include "scenes/level4/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level4 {
 namespace {
 
-constexpr int WARMING = 2, EMPTYING = 1, HAMMER_STILL = 0, HAMMER_KNOCKING = 1;
+constexpr const char *WARMING = "warm", *EMPTYING = "pour", *HAMMER_STILL = "still", *HAMMER_KNOCKING = "knock";
+constexpr const char* TICKING = "tick";
+
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("level4/glass", {WARMING, EMPTYING}) &&
+                                     Rig2D::PlayedClips::Add("level4/hammer", {HAMMER_STILL, HAMMER_KNOCKING}) &&
+                                     Rig2D::PlayedClips::Add("level4/clock", {TICKING});
 constexpr float HAMMER_WORK = 4;
 /// Of the hammer's slot: the child that makes the noise.
 constexpr int KNOCKS = 3;
@@ -64,8 +70,8 @@ void View::OnHeaterButtonClick() {
 Routine View::StartHeater() {
     Lock();
     heaterAudio->SetActive(true);
-    glassRedToolArmature->PlayAnimationByIndex(WARMING);
-    glassArmature->PlayAnimationByIndex(WARMING);
+    glassRedToolArmature->PlayAnimation(WARMING);
+    glassArmature->PlayAnimation(WARMING);
     while (heaterProgress < 4) {
         heaterProgress += Time::Delta();
         progress->setProgress("HeaterTool", heaterProgress * 0.25f);
@@ -116,7 +122,7 @@ Routine View::WaterAnimate() {
     Lock();
     progress->showProgress("GlassRedTool");
     liquidAudio->SetActive(true);
-    glassRedToolArmature->PlayAnimationByIndex(EMPTYING);
+    glassRedToolArmature->PlayAnimation(EMPTYING);
     water1->Play();
     co_await Seconds(1);
     water2->Play();
@@ -144,7 +150,7 @@ Routine View::WaterAnimate() {
     slot->Child(1).SetActive(false);
     PlaySound("UI/RopeSwing");
     const Callback<> set(this, [this] { Fade(boxBefore, 0, 5).Ease(Ease::Linear); });
-    co_await RunClock(clock, clockAudio, set);
+    co_await RunClock(clock, clockAudio, set, TICKING);
     co_await PutClockAway(clock);
     SetToolDone(BOX);
 }
@@ -193,7 +199,7 @@ void View::ShowNextBox() {
 }
 
 void View::SwingHammer(bool swinging) {
-    SlotOf(HAMMER).Child(0).Need<Rig2D::Armature>().PlayAnimationByIndex(swinging ? HAMMER_KNOCKING : HAMMER_STILL);
+    SlotOf(HAMMER).Child(0).Need<Rig2D::Armature>().PlayAnimation(swinging ? HAMMER_KNOCKING : HAMMER_STILL);
     SlotOf(HAMMER).Child(KNOCKS).SetActive(swinging);
 }
 

@@ -1,7 +1,14 @@
 #include "scenes/story/level_story_base.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level4 {
+namespace {
+
+// She listens to the music box in the start story.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("level4/song", {"74"});
+
+}  // namespace
 
 /// Grandmother brings out the crusted music box.
 class LevelStartStory : public LevelStoryBase {

@@ -12,9 +12,15 @@
 #include "scenes/level5/level_page_manager.h"
 #include "scenes/level5/make_beef_popup.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level5 {
 namespace {
+
+constexpr const char *OPENING = "open", *COOKING = "cook";
+
+[[maybe_unused]] const bool PLAYED =
+    Rig2D::PlayedClips::Add("camp_bin", {OPENING}) && Rig2D::PlayedClips::Add("camp_clock", {COOKING});
 
 // A piece of rubbish is dragged to the bin, and shows where it lies until it is found.
 [[maybe_unused]] const bool NEEDED =
@@ -62,7 +68,7 @@ Routine GameViewController::OnTrashHover(Ref<CollisionTriggerTool> tool) {
     tool->Object().SetLocalScale(0);
     trashArmature->Object().SetActive(true);
     tool->RemoveCurrentCollider({}, true);
-    co_await Played(*trashArmature, 0);
+    co_await Played(*trashArmature, OPENING);
 
     for (const SceneObject* piece : litter->Children()) {
         piece->Need<SpriteDrag>().SetEnabled(true);
@@ -185,7 +191,7 @@ Routine GameViewController::Cook(Ref<SceneObject> jumpBeef) {
     const Callback<> brown(this, [this] {
         Fade(beef, 1, 5).Ease(Ease::Linear).OnComplete(beefDone, [this] { beefDone->SetLocalScale(0); });
     });
-    co_await RunClock(clock, clockAudio, brown);
+    co_await RunClock(clock, clockAudio, brown, COOKING);
     Run(PutClockAway(clock));
     SetToolDone(SUPPER);
     Unlock();

@@ -4,8 +4,15 @@
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "scenes/level5/level_page_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level5 {
+namespace {
+
+// The onlooker cheers each step.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("dovran", {"cheer", "wave"});
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelPageManager);
 REGISTER_COMPONENT(GameViewController);

@@ -3,8 +3,15 @@
 #include "scenes/level5/hidden_select_ui.h"
 #include "scenes/level5/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level5 {
+namespace {
+
+// Dovran eats in the finish story.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("camp_friends", {"eat"});
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelFinishStory);
 

@@ -7,6 +7,7 @@
 #include "interaction/touch/sprite_touch.h"
 #include "scenes/level5/level_page_manager.h"
 #include "shell/popups/dialog.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level5 {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // A stone of the river is stepped on by a tap (`OnPlaceClick`).
 [[maybe_unused]] const bool NEEDED =
     Needs::Add("template", "level5/Stone", {Need::Holding<SpriteTouch>("/"), Need::Holding<SpriteRenderer>("/")});
+// They walk to the river in the start story.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("river_bank", {"walk"});
 
 }  // namespace
 

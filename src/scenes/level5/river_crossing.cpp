@@ -11,11 +11,14 @@
 #include "scenes/level5/level_start_story.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/popups/dialogs.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune::Level5 {
 namespace {
 
-enum Animation { SPLASH, JUMP, STAND };
+constexpr const char *SPLASH = "splash", *JUMP = "jump", *STAND = "idle";
+
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("sereth", {SPLASH, JUMP, STAND});
 
 constexpr int ROWS = 13, DECOY_EVERY = 5;
 constexpr float ROW_GAP = 3, HALF_WIDTH = 2.4f, DECOY_GAP = 1.6f;
@@ -24,7 +27,7 @@ constexpr float JUMP_SECONDS = 0.84f;
 constexpr int LAST_SCROLL = 15, LAST_JUMP = 16, ACROSS = 17;
 
 Tween Hop(Rig2D::Armature& armature, SceneObject& player, Vec3 to) {
-    armature.PlayAnimationByIndex(JUMP);
+    armature.PlayAnimation(JUMP);
     return JumpLocal(player, to, 1, 1, JUMP_SECONDS);
 }
 
@@ -39,7 +42,7 @@ Routine LevelStartStory::StartRiverGame() {
     river->SetLocalPosition(Vec3(0));
     player->SetLocalPosition({7.68f, -3.84f, 0});
     player->SetLocalScale(1);
-    playerArmature->PlayAnimationByIndex(STAND);
+    playerArmature->PlayAnimation(STAND);
     placeNum = 0;
     lifeText->SetText(fmt::format("{}", lifeTime));
     lifeBar->fillAmount = 1;
@@ -118,7 +121,7 @@ Routine LevelStartStory::MoveToNextPlace(Ref<SceneObject> place) {
     const Vec3 aim(Vec2(place->LocalPosition()), player->LocalPosition().z);
     co_await Hop(*playerArmature, *player, aim);
 
-    playerArmature->PlayAnimationByIndex(STAND);
+    playerArmature->PlayAnimation(STAND);
     placeBlock->SetActive(false);
     LevelPage::current->SparkleAt(place->Position());
     if (placeNum == ACROSS) {

@@ -1,6 +1,13 @@
 #include "shell/rig/armature.h"
+#include "shell/rig/played_clips.h"
 
 namespace corallune {
+namespace {
+
+// The marker that walks the map.
+[[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("map_marker", {"walk", "idle"});
+
+}  // namespace
 
 /// Has the armature beside it "walk", facing the way it goes, while its parent moves, and stand "idle" otherwise.
 class MapWalker : public Component {

@@ -1,5 +1,6 @@
 #include "scenes/photo/menu_popup.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/needs.h"
 #include "engine/ui/graphic.h"
@@ -25,8 +26,8 @@ MenuPopup::MenuPopup()
 void MenuPopup::Describe(Type<MenuPopup>& type) {
     type.Extends<BasePopUp>();
     type.Field("bg", &MenuPopup::bg).Required();
-    type.Field("bgUrl", &MenuPopup::bgUrl);
-    type.Field("sound", &MenuPopup::sound);
+    type.Field("bgUrl", &MenuPopup::bgUrl).Names(FieldInfo::STREAMED);
+    type.Field("sound", &MenuPopup::sound).Names(AudioClip::ASSET_KIND);
     type.Field("screenCaptureRect", &MenuPopup::screenCaptureRect).Required();
     type.Field("OnClickDownloadEvent", &MenuPopup::OnClickDownloadEvent);
     DescribeButtons(type);

@@ -11,7 +11,7 @@ namespace corallune {
 
 void LevelStoryBase::Describe(Type<LevelStoryBase>& type) {
     type.Field("bottomText", &LevelStoryBase::bottomText).Required();
-    type.Field("dialogueCsv", &LevelStoryBase::dialogueCsv).Required();
+    type.Field("dialogueCsv", &LevelStoryBase::dialogueCsv).Required().Holds(CSV::Of(CSV::STORY));
     type.Field("headIcons", &LevelStoryBase::headIcons).Required();
     type.Field("skipButton", &LevelStoryBase::skipButton).Other();
     type.Handler("SkipAll", &LevelStoryBase::SkipAll);

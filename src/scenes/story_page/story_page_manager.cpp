@@ -21,7 +21,7 @@ void StoryPageManager::Describe(Type<StoryPageManager>& type) {
     type.Field("summaryUI", &StoryPageManager::summaryUI).Required();
     type.Field("btnSkip", &StoryPageManager::btnSkip).Required();
     type.Field("txtTop", &StoryPageManager::txtTop).Required();
-    type.Field("storyCsv", &StoryPageManager::storyCsv);
+    type.Field("storyCsv", &StoryPageManager::storyCsv).Holds(CSV::Of(CSV::VOICE_TIME_LINE));
     type.Field("bottomText", &StoryPageManager::bottomText);
     type.Handler("OnClickSkip", &StoryPageManager::OnClickSkip);
     type.Handler("Skip", &StoryPageManager::Skip);

@@ -1,5 +1,6 @@
 #include "scenes/story_page/summary_display_ui.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/needs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -22,11 +23,11 @@ constexpr float PAGE_WIDTH = 768;
 REGISTER_COMPONENT(SummaryDisplayUI);
 
 void SummaryDisplayUI::Describe(Type<SummaryDisplayUI>& type) {
-    type.Field("startSoundPath", &SummaryDisplayUI::startSoundPath);
+    type.Field("startSoundPath", &SummaryDisplayUI::startSoundPath).Names(AudioClip::ASSET_KIND);
     type.Field("soundPath", &SummaryDisplayUI::soundPath);
-    type.Field("typeSoundPath", &SummaryDisplayUI::typeSoundPath);
+    type.Field("typeSoundPath", &SummaryDisplayUI::typeSoundPath).Names(AudioClip::ASSET_KIND);
     type.Field("displayStrings", &SummaryDisplayUI::displayStrings);
-    type.Field("script", &SummaryDisplayUI::script);
+    type.Field("script", &SummaryDisplayUI::script).Holds(CSV::Of(CSV::VOICE_TIME_LINE));
     type.Handler("OnShow", &SummaryDisplayUI::OnShow);
     type.Handler("ShowText", &SummaryDisplayUI::ShowText);
 }

@@ -22,7 +22,7 @@ ResManager::Record RecordFor(const std::string& url, bool textureReadonly) {
 REGISTER_COMPONENT(DynamicAsset);
 
 void DynamicAsset::Describe(Type<DynamicAsset>& type) {
-    type.Field("url", &DynamicAsset::_url);
+    type.Field("url", &DynamicAsset::_url).Names(FieldInfo::STREAMED);
     type.Field("frameName", &DynamicAsset::_frameName);
     type.Field("autoLoad", &DynamicAsset::autoLoad);
     type.Field("textureReadonly", &DynamicAsset::textureReadonly);

@@ -138,6 +138,12 @@ const ScriptKind& Check(std::string_view text, std::string_view file, const Scri
     return *kind;
 }
 
+std::function<void(const Asset<TextAsset>&)> Of(const ScriptKind& kind) {
+    return [&kind](const Asset<TextAsset>& script) {
+        if (script) Check(script->text, Resources::FileOf(TextAsset::ASSET_KIND, script->name), &kind);
+    };
+}
+
 std::vector<Row> Decode(std::string_view text, std::string_view script) {
     int quoteLine = 0;
     std::vector<Row> rows = Rows(text, quoteLine);

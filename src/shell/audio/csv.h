@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/storage/resources.h"
 
 namespace corallune::CSV {
 
@@ -38,5 +41,10 @@ extern const ScriptKind CHAT;
 /// a line for each row that has columns missing or extra, or a field that is not what its column holds, each
 /// starting with the file and the line of the row.
 const ScriptKind& Check(std::string_view text, std::string_view file, const ScriptKind* expected = nullptr);
+
+/// The rule of a field that names scripts which its component reads as `kind`, for `FieldInfo::Holds`: a script of
+/// another kind, or with faulty rows, can't be read into the field, and the file that names it is refused with the
+/// script's line, in the game and in the content check alike. One that could not be loaded has said why.
+std::function<void(const Asset<TextAsset>&)> Of(const ScriptKind& kind);
 
 }  // namespace corallune::CSV

@@ -78,7 +78,7 @@ void Loading::Describe(Type<Loading>& type) {
     type.Field("delay", &Loading::delay);
     type.Field("nextDelay", &Loading::nextDelay);
     type.Field("tweenTime", &Loading::tweenTime);
-    type.Field("nextScene", &Loading::nextScene);
+    type.Field("nextScene", &Loading::nextScene).Names(Scenes::ASSET_KIND);
     type.Field("isLaunchLoading", &Loading::isLaunchLoading);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/popups/story_board_popup.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/needs.h"
 #include "engine/ui/image.h"
 #include "shell/assets/sprite_loader.h"
@@ -18,9 +19,9 @@ void StoryBoardPopup::Describe(Type<StoryBoardPopup>& type) {
     type.Extends<BasePopUp>();
     type.Field("bg", &StoryBoardPopup::bg).Required();
     type.Field("txtInfo", &StoryBoardPopup::txtInfo);
-    type.Field("bgUrl", &StoryBoardPopup::bgUrl);
-    type.Field("txtInfoUrl", &StoryBoardPopup::txtInfoUrl);
-    type.Field("sound", &StoryBoardPopup::sound);
+    type.Field("bgUrl", &StoryBoardPopup::bgUrl).Names(FieldInfo::STREAMED);
+    type.Field("txtInfoUrl", &StoryBoardPopup::txtInfoUrl).Names(FieldInfo::STREAMED);
+    type.Field("sound", &StoryBoardPopup::sound).Names(AudioClip::ASSET_KIND);
     type.Field("soundTime", &StoryBoardPopup::soundTime);
 }
 
@@ -36,8 +37,9 @@ StoryBoardPopup* StoryBoardPopup::ShowStoyBoard(std::string bgurl, std::string t
 }
 
 void StoryBoardPopup::Start() {
+    // A picture that it was not given is none, and no file to read.
     for (const std::string& url : {bgUrl, txtInfoUrl}) {
-        preLoadTextures.push_back({.path = url, .type = PictureType::Texture2D});
+        if (!url.empty()) preLoadTextures.push_back({.path = url, .type = PictureType::Texture2D});
     }
     BasePopUp::Start();
 }
@@ -46,7 +48,7 @@ void StoryBoardPopup::OnStart() {
     const Callback<Asset<Texture>> showPicture{bg, [image = bg](Asset<Texture> picture) { image->texture = picture; }};
     if (loadedTexture2D.contains(bgUrl))
         showPicture(loadedTexture2D[bgUrl]);
-    else
+    else if (!bgUrl.empty())
         Run(SpriteLoader::LoadTexture(SpriteLoader::ResourceType::StreamingAssets, bgUrl, showPicture));
     if (txtInfo && loadedTexture2D.contains(txtInfoUrl)) txtInfo->texture = loadedTexture2D[txtInfoUrl];
     BasePopUp::OnStart();
@@ -54,7 +56,7 @@ void StoryBoardPopup::OnStart() {
 
 void StoryBoardPopup::OnShow() {
     BasePopUp::OnShow();
-    AudioManager::Instance().PlayMusic(sound, 1, false);
+    if (!sound.empty()) AudioManager::Instance().PlayMusic(sound, 1, false);
     CallLater("Close", soundTime);
 }
 

@@ -121,14 +121,21 @@ void Armature::PlayAnimationByIndex(int index) {
     PlayAnimationByIndex(index, nullptr, crossFade);
 }
 
+void Armature::PlayAnimation(const std::string& animName) {
+    PlayAnimationByIndex(ClipIndex(animName));
+}
+
 void Armature::PlayAnimation(const std::string& animName, float fadeDt) {
     PlayAnimation(animName, nullptr, fadeDt);
 }
 
 void Armature::PlayAnimation(const std::string& animName, Callback<> callBack, float fadeDt) {
+    PlayAnimationByIndex(ClipIndex(animName), std::move(callBack), fadeDt);
+}
+
+int Armature::ClipIndex(const std::string& animName) const {
     const auto found = std::ranges::find(anims, animName);
-    const int index = found == anims.end() ? -1 : static_cast<int>(found - anims.begin());
-    PlayAnimationByIndex(index, std::move(callBack), fadeDt);
+    return found == anims.end() ? -1 : static_cast<int>(found - anims.begin());
 }
 
 Routine Armature::Playback(int index, Callback<> callBack) {

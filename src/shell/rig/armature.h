@@ -48,6 +48,8 @@ public:
     /// Asking for the clip that was last asked for does not start it again.
     void PlayAnimationByIndex(int index, Callback<> callBack, float fadeDt);
     void PlayAnimationByIndex(int index);
+    /// As `PlayAnimationByIndex(int)`, by the clip's name.
+    void PlayAnimation(const std::string& animName);
     void PlayAnimation(const std::string& animName, float fadeDt);
     void PlayAnimation(const std::string& animName, Callback<> callBack, float fadeDt);
 
@@ -64,6 +66,8 @@ private:
 
     void ReportUnknownSlots(std::string_view field, const std::vector<std::string>& listed) const;
 
+    /// -1 for a name that the rig lacks.
+    int ClipIndex(const std::string& animName) const;
     Routine Playback(int index, Callback<> callBack);
     void PlayIndexedState();
     /// Child armatures follow the one that holds them, so that its cues and colours show in the same frame.

@@ -58,6 +58,19 @@ Asset<Rig> Rig::LoadAsset(const ResourceEntry& entry) {
         if (!IndexOf(rig->clips, clip))
             throw std::runtime_error(fmt::format("it lacks the clip \"{}\" that the game plays", clip));
     }
+    for (const std::string& wanted : PlayedClips::EventsOf(entry.key)) {
+        const std::size_t dot = wanted.find('.');
+        const std::string clip = wanted.substr(0, dot), event = wanted.substr(dot + 1);
+        const Clip& played = rig->clips[*IndexOf(rig->clips, clip)];
+        // The game moves on at the clip's end, and may put the armature away: an event after it may never come.
+        const auto raises = [&](const Clip::Cue& cue) {
+            return !cue.slot && cue.name == event && cue.time <= played.length;
+        };
+        if (std::ranges::none_of(played.cues, raises))
+            throw std::runtime_error(
+                fmt::format("its clip \"{}\" lacks the event \"{}\" that the game waits for, by its end at {} s", clip,
+                            event, played.length));
+    }
     return rig;
 }
 

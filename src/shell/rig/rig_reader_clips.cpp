@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "shell/rig/rig_reader.h"
@@ -14,8 +16,14 @@ T ReadWord(const Node& entry, std::string word) {
         Node{.kind = Node::Kind::Scalar, .scalar = std::move(word), .file = entry.file, .line = entry.line});
 }
 
+/// Longer than any clip is meant to last, and short enough that one which ends so late is seen to be a mistake rather
+/// than a wait for ever.
+constexpr float MOST_SECONDS = 600;
+
 float NotNegative(const Node& where, float seconds) {
     if (seconds < 0) where.Fail("a time can't be negative");
+    if (!(seconds <= MOST_SECONDS))
+        where.Fail(fmt::format("a time can't be more than {} s, not {}", MOST_SECONDS, seconds));
     return seconds;
 }
 
@@ -101,7 +109,8 @@ void RigReader::ReadTrack(Clip& clip, const Source& source) {
         node.AllowOnly({"sway", "period", "phase"});
         track.keys.push_back({.value = ReadKeyValue(track, node.At("sway"), *source.file)});
         track.period = node.At("period").Float();
-        if (track.period <= 0) node.Fail("a period must be more than 0");
+        if (!(track.period > 0 && track.period <= MOST_SECONDS))
+            node.Fail(fmt::format("a period must be more than 0 and at most {} s", MOST_SECONDS));
         ReadIfGiven(node, "phase", track.phase);
     } else {
         EachKey(node, [&](float time, Ease ease, const Node& value) {

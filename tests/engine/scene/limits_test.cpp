@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/files.h"
+#include "engine/storage/sealed_file.h"
 #include "support/world_test.h"
 
 namespace corallune {
@@ -25,6 +27,9 @@ public:
     Ref<Kiln> partner;
     std::vector<Ref<SceneObject>> hints;
     std::vector<Shelf> shelves;
+    std::string chime;
+    std::vector<std::string> pictures;
+    std::string after;
 
     static void Describe(Type<Kiln>& type) {
         type.Field("loads", &Kiln::loads).Range(0, 10);
@@ -35,6 +40,9 @@ public:
         type.Field("partner", &Kiln::partner).Other();
         type.Field("hints", &Kiln::hints).Other();
         type.Field("shelves", &Kiln::shelves);
+        type.Field("chime", &Kiln::chime).Names("sound");
+        type.Field("pictures", &Kiln::pictures).Names(FieldInfo::STREAMED);
+        type.Field("after", &Kiln::after).Names("scene");
     }
 
     float Scale() const { return scale; }
@@ -45,6 +53,9 @@ REGISTER_COMPONENT(Kiln);
 using FieldLimits = WorldTest;
 
 TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
+    Resources::AddText("sound", "kiln/ding", "");
+    const std::string glaze = Files::StreamingFolder() + "/kiln/glaze.png";
+    Resources::Add({"file", "streaming/kiln/glaze.png", glaze, {}, {}, std::make_shared<SealedFile>(glaze, 1, 0)});
     struct Case {
         const char* fields;
         /// Empty when the scene loads.
@@ -60,6 +71,7 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
         {"next: Other, partner: Other", ""},
         {"next: ./Below", ""},
         {"hints: [Other, ./Below]", ""},
+        {"chime: kiln/ding, pictures: [kiln/glaze.png], after: bad", ""},
         // Out of range, each number where it is written.
         {"loads: 11", "bad:4: \"loads\" must be from 0 to 10, not 11"},
         {"loads: -1", "bad:4: \"loads\" must be from 0 to 10, not -1"},
@@ -80,6 +92,12 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
         {"next: /Holder", "bad:4: \"next\" names the object that holds it, Holder, and must name another"},
         {"partner: Holder", "bad:4: \"partner\" names the object that holds it, Holder, and must name another"},
         {"hints: [Other, .]", "bad:4: \"hints\" names the object that holds it, Holder, and must name another"},
+        // A name of a file: empty, or of one that the index doesn't list.
+        {"chime: ''", "bad:4: \"chime\" is empty, and must name a sound"},
+        {"chime: kiln/dong", "bad:4: \"chime\" names the sound \"kiln/dong\", which the index doesn't list"},
+        {"pictures: [kiln/glaze.png,\n    '']", "bad:5: \"pictures\" is empty, and must name a streamed file"},
+        {"pictures: [kiln/glaze]", "bad:4: \"pictures\" names the streamed file \"kiln/glaze\", which the index"},
+        {"after: kiln/ding", "bad:4: \"after\" names the scene \"kiln/ding\", which the index doesn't list"},
     };
     for (const auto& [fields, refusal] : cases) {
         SCOPED_TRACE(fields);

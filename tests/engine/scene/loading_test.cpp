@@ -233,8 +233,9 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
 }
 
 TEST_F(SceneFiles, OverFramesTheOldSceneStaysUntilTheNewIsInAndKeptObjectsRemain) {
-    Resources::AddText("data", "project", "scenes: [First, Next]");
+    Resources::AddText("scene", "First", "[]");
     Resources::AddText("scene", "Next", "[{name: New}]");
+    Resources::AddText("data", "project", "scenes: [First, Next]");
     LoadScene("[{name: Old, children: [{name: Kept}]}]");
     const Ref<SceneObject> old = ObjectAt("Old"), kept = ObjectAt("Kept");
     kept->KeepAcrossScenes();

@@ -79,6 +79,24 @@ TEST_F(TextTest, BreaksLinesWhereAReaderExpects) {
     EXPECT_FLOAT_EQ(text.PreferredSize().y, 100);
 }
 
+TEST_F(TextTest, AHugeSizeIsRefusedWhereItIsWrittenAndEndsItsShrinkingWhereCodeSetsIt) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {"fontSize: 1000000000", "big:1: \"fontSize\" must be from 1 to 1000, not 1000000000"},
+        {"fontSize: 0", "big:1: \"fontSize\" must be from 1 to 1000, not 0"},
+        {"minFontSize: 1e30", "big:1: \"minFontSize\" must be from 0 to 1000, not 1e30"},
+    };
+    for (const auto& [fields, refusal] : CASES) {
+        Resources::AddText("scene", "big", std::string("- {name: Words, RectTransform: {}, Text: {") + fields + "}}");
+        EXPECT_FALSE(Scenes::Load("big")) << fields;
+        EXPECT_EQ(log.Count(refusal), 1) << fields;
+    }
+    // A size at which one step down changes nothing still comes to an end.
+    Text& text = LoadText("minFontSize: 20", "[165, 400]");
+    text.fontSize = 1e9f;
+    text.SetText("Grandmother");
+    EXPECT_FALSE(text.Layout().fits);
+}
+
 TEST_F(TextTest, IsDrawnInItsPlaceWithItsColoursAndOutline) {
     Text& text = LoadText("text: 'H<color=#ff0000>H</color>', fontSize: 100, outlineWidth: 6, outlineColor: '#0000ff'");
     const Rect white = InkOf(WHITE), red = InkOf(RED), blue = InkOf(BLUE);

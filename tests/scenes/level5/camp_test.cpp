@@ -12,7 +12,12 @@ namespace {
 
 class Camp : public LevelFixture {
 protected:
-    Camp() { Enter("Level5"); }
+    Camp() : Camp(nullptr) {}
+    /// `before` changes the content before the level is entered.
+    explicit Camp(void (*before)()) {
+        if (before) before();
+        Enter("Level5");
+    }
 
     static GameViewController& View() { return *LevelPageManager::Instance->gameViewController; }
     static bool IsHandShown() { return LevelPage::current->UI().handTip->IsActive(); }
@@ -172,6 +177,30 @@ TEST_F(Camp, BeefIsBeatenSeasonedAndCookedAndThenTheFinishStoryStarts) {
     EXPECT_FALSE(IsLocked());
     AdvanceUntil([] { return View().finishStory->IsPlaying(); });
     EXPECT_EQ(View().beef->Object().LocalScale(), Vec3(0));
+}
+
+/// The clock's rig without the clip that it rests in, so that the one that cooks is the first.
+class CampClockWithoutRest : public Camp {
+protected:
+    CampClockWithoutRest()
+        : Camp([] {
+              std::string rig = Resources::Find("rig", "camp_clock")->Read();
+              const std::size_t rest = rig.find("  still: {}\n");
+              ASSERT_NE(rest, std::string::npos);
+              Resources::AddText("rig", "camp_clock", rig.erase(rest, 12));
+          }) {}
+};
+
+TEST_F(CampClockWithoutRest, TheClockPlaysItsCookingClipByNameAndRingsWhereverTheRigListsIt) {
+    StartAt(GameViewController::SUPPER);
+    View().pan->SetActive(true);
+    OpenPopup();
+    BeatBeef();
+    Use("SaltTool", "Salted");
+    AwaitTool("PepperTool");
+    Use("PepperTool", "Peppered");
+    AwaitSlotDone(GameViewController::SUPPER);
+    EXPECT_EQ(TimesHeard("Sounds/Tools/ding"), 1);
 }
 
 TEST_F(Camp, TheHammerIsPutAwayOnlyWhenItsLastTargetIsBeaten) {

@@ -117,11 +117,12 @@ TEST_F(DynamicAssetTest, TheAidGivesEachArmatureAStreamedTexture) {
     LoadScene(STAGE + std::string(R"(
 - name: Layer
   Native2DLayerScaler: {referenceCanvas: Canvas}
-  children: [{name: Tamsek, "Rig2D::Armature": {rig: tamsek}, DynamicAsset: {url: old.png}}]
+  children: [{name: Tamsek, "Rig2D::Armature": {rig: tamsek}, DynamicAsset: {url: ')") +
+              wide + R"('}}]
 - {name: Aid, ImageLoadSetting: {searchArmature: true, startSet: true}}
-)"));
+)");
     Step();
-    EXPECT_EQ(Find<DynamicAsset>("Tamsek").url(), "old.png");
+    EXPECT_EQ(Find<DynamicAsset>("Tamsek").url(), wide);
     ObjectAt("[ImageLoadSetting]").Send("StartSearch");
     ObjectAt("[ImageLoadSetting]").Send("StartSet");
     const auto& picture = Find<DynamicAsset>("Tamsek");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "engine/input/application.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "support/captured_log.h"
 #include "support/world_test.h"
 
@@ -97,6 +99,51 @@ TEST(CsvTest, EachKindOfScriptIsCheckedByItsTableWithTheFileAndLineOfEachRow) {
 }
 
 using CsvScripts = WorldTest;
+
+/// Reads one script as a chat and a list of them as voice time lines.
+class Reader : public Component {
+public:
+    Asset<TextAsset> chat;
+    std::vector<Asset<TextAsset>> lines;
+
+    static void Describe(Type<Reader>& type) {
+        type.Field("chat", &Reader::chat).Holds(CSV::Of(CSV::CHAT));
+        type.Field("lines", &Reader::lines).Holds(CSV::Of(CSV::VOICE_TIME_LINE));
+    }
+};
+REGISTER_COMPONENT(Reader);
+
+TEST_F(CsvScripts, AFieldRefusesAScriptOfAnotherKindThanItsReaderTakesNamingTheScriptsLine) {
+    Resources::AddText("text", "chat", "role,voice,text\n1,Vo/1,Hello\n");
+    Resources::AddText("text", "time", "start,voice,caption,speaker\n0,Vo/1,Far out,grandmother\n");
+    Resources::AddText("text", "story", "icon,voice,caption,speaker,gesture,face\n0,Vo/1,Hi,sereth,wave,glad\n");
+    struct Case {
+        const char* fields;
+        /// Empty when the scene loads.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"chat: chat, lines: [time, time]", ""},
+        // Sound scripts, each read as another kind.
+        {"chat: time",
+         "time:1: the header \"start,voice,caption,speaker\" is not \"role,voice,text\" of a chat script"},
+        {"chat: story", "story:1: the header \"icon,voice,caption,speaker,gesture,face\" is not \"role,voice,text\""},
+        {"lines: [time,\n    story]",
+         "story:1: the header \"icon,voice,caption,speaker,gesture,face\" is not \"start,"},
+    };
+    for (const auto& [fields, refusal] : cases) {
+        SCOPED_TRACE(fields);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("scene", "reading", fmt::format("- name: Holder\n  Reader: {{{}}}\n", fields));
+        EXPECT_EQ(Scenes::Load("reading"), !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+            // The script is the file to mend, not the scene that names it.
+            const std::string script(refusal);
+            EXPECT_EQ(Application::Current().TakeRefusedFile(), script.substr(0, script.find(':')));
+        }
+    }
+}
 
 TEST_F(CsvScripts, AScriptThatItsTableRefusesIsRefusedAsItLoads) {
     Resources::AddText("text", "good", "start,voice,caption,speaker\n0,Vo/1,Far out,grandmother\n");

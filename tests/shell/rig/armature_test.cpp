@@ -136,6 +136,32 @@ TEST_F(ArmatureTest, ARigThatLacksAClipThatTheGamePlaysIsRefusedAsItLoadsAndRefu
     EXPECT_EQ(application.RefusedFile(), "test/short");
 }
 
+TEST_F(ArmatureTest, ARigWhoseClipDoesNotRaiseAnEventThatTheGameWaitsForByItsEndIsRefused) {
+    PlayedClips::AddEvents("test/pour", "pour", {"soaked"});
+    const std::pair<const char*, const char*> CASES[] = {
+        {"{events: {2.1: soaked}}", ""},
+        {"{length: 3, events: {1: soaked, 2: dried}}", ""},
+        // Dropped, or after the clip's end, where the game has moved on.
+        {"{events: {2.1: dried}}",
+         "its clip \"pour\" lacks the event \"soaked\" that the game waits for, by its end at 2.1 s"},
+        {"{length: 0, events: {2.1: soaked}}", "lacks the event \"soaked\" that the game waits for, by its end at 0 s"},
+        // So late that it would be a wait for ever.
+        {"{length: 1000000000, events: {2.1: soaked}}", "a time can't be more than 600 s, not 1000000000"},
+        {"{events: {2.1: soaked}, keys: {arm.turn: {sway: 4, period: 1e9}}}",
+         "a period must be more than 0 and at most 600 s"},
+    };
+    for (const auto& [clip, refusal] : CASES) {
+        SCOPED_TRACE(clip);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("rig", "test/pour", std::string("include: [lever]\nclips:\n  pour: ") + clip + "\n");
+        EXPECT_EQ(Resources::Load<Rig>("test/pour") != nullptr, !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+        Application::Current().TakeRefusedFile();
+    }
+}
+
 TEST_F(ArmatureTest, ACrossFadeBlendsOnceAndIsUsedUp) {
     Armature& armature = Place();
     armature.PlayAnimation("pull", 0.001f);
