@@ -87,9 +87,11 @@ SceneObject& Builder::Make(const Node& node, SceneObject* parent, FileScope& sco
         std::string name = isRoot ? Split(scope.templateKey, '/').back() : node.At("name").Text();
         object = &World::Get<Hierarchy>().MakeObject(std::move(name), parent);
         object->layer = PARENTS_LAYER;
+
         if (!parent) m_tops.push_back(object);
     }
     scope.own.push_back(object);
+    m_origins[object].push_back(node.file);
     Apply(node, *object, scope, false);
     return *object;
 }
@@ -143,7 +145,7 @@ void Builder::ApplyEntry(const Node& entry, SceneObject& object, FileScope& scop
             Attempt([&] {
                 SceneObject* below = &object;
                 for (const std::string& step : Split(change.key, '/'))
-                    below = &PickByName(change, below->Children(), step);
+                    below = &PickByName(change, below->Children(), step, OriginOf(m_origins, below, change));
                 Apply(change, *below, scope, true);
             });
         }
@@ -186,14 +188,18 @@ void Builder::Finish() {
         const TypeInfo& type = component->GetType();
         const std::vector<const Node*>& all = places[component];
         const auto later = std::find(all.begin(), all.end(), fields) + 1;
-        const References references(m_tops, *scope, component->Object());
+        const References references(m_tops, *scope, component->Object(), m_origins);
         void* whole = dynamic_cast<void*>(component);
         for (const Node& field : fields->children) {
             // An overridden value is not read at all: its asset stays unloaded, and its reference need not hold.
             if (std::any_of(later, all.end(), [&](const Node* place) { return place->Find(field.key); })) continue;
             Attempt([&] { type.ReadField(whole, field, references); });
         }
-        if (later == all.end()) Attempt([&] { type.CheckRequired(*all.back(), all); });
+        // A component that a template should have brought, and that a file placing it only sets fields of, lacks
+        // the template's fields.
+        if (later == all.end())
+            Attempt(
+                [&] { type.CheckRequired(*all.back(), all, OriginOf(m_origins, &component->Object(), *all.back())); });
     }
     if (!m_problems.empty()) throw ContentError(Join(m_problems, "\n"));
 }

@@ -57,6 +57,7 @@ private:
     std::deque<FileScope> m_scopes;
     std::vector<Asset<Template>> m_templates;
     std::vector<Setting> m_settings;
+    Origins m_origins;
     /// What each component is called in its object's map: its class, and perhaps "#" and a tag.
     std::unordered_map<const Component*, std::string> m_labels;
     std::vector<std::string> m_problems;

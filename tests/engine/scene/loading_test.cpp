@@ -198,15 +198,15 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
         const std::string_view says = one.says;
         const int earlier = says.empty() ? 0 : log.Count(one.says);
         EXPECT_EQ(Scenes::Load("needy"), std::string_view(one.refused).empty());
-        EXPECT_EQ(application.TakeRefusedFile(), one.refused);
+        EXPECT_EQ(application.TakeRefusal().file, one.refused);
         EXPECT_EQ(says.empty() ? 0 : log.Count(one.says), earlier + (says.empty() ? 0 : 1));
     }
     // Made by the code, too.
     EXPECT_EQ(Template::Create("Stump"), nullptr);
     EXPECT_EQ(log.Count("The template \"Stump\" is refused: Stump:1: it lacks an object \"Top\""), 1);
-    EXPECT_EQ(application.TakeRefusedFile(), "Stump");
+    EXPECT_EQ(application.TakeRefusal().file, "Stump");
     EXPECT_NE(Template::Create("Post"), nullptr);
-    EXPECT_EQ(application.TakeRefusedFile(), "");
+    EXPECT_EQ(application.TakeRefusal().file, "");
 }
 
 TEST_F(SceneFiles, OverFramesTheOldSceneStaysUntilTheNewIsInAndKeptObjectsRemain) {
