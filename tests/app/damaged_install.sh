@@ -82,7 +82,9 @@ row() {
     plays) echo "$summary" | grep -q '"finished": true' || problem="it did not finish (status $status)" ;;
     back)
         [ "$status" = 1 ] || problem="it ended with status $status, not 1"
-        echo "$summary" | grep -q -E "\"refused\": \"${names:-[^\"]+}\", \"back_to\": \"[^\"]+\"" ||
+        # The file that should have held what the refused one lacks may follow it.
+        local held='(, "held_by": "[^"]+")?'
+        echo "$summary" | grep -q -E "\"refused\": \"${names:-[^\"]+}\"$held, \"back_to\": \"[^\"]+\"" ||
             problem="$problem; it did not go back from ${names:-a refused page}" ;;
     refuses)
         [ "$status" = 1 ] || problem="it ended with status $status, not 1"

@@ -42,6 +42,47 @@ TEST_F(RigReaderTest, AFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
+    // An actor whose spoken lines come from a file of their own, beside its gestures.
+    Resources::AddText("rig", "gest", "clips: {nod: {length: 1}, wave: {length: 1}}");
+    Resources::AddText("rig", "said", "clips: {say-211: {length: 1}, say-212: {length: 1}}");
+    Resources::AddText("rig", "actor", "include: [gest, said]\nclips: {idle: {length: 1}}");
+    Resources::AddText("rig", "lone", "clips: {idle: {length: 1}}");
+    Resources::AddText("rig", "body", "bones: [{name: hip}]\nclips: {idle: {length: 1}}");
+    Resources::AddText("rig", "both", "include: [body, gest]");
+    struct Case {
+        const char* yaml;
+        const char* complaint;
+        /// The file that should have given it; empty when none can be told.
+        const char* heldBy;
+    };
+    const Case cases[] = {
+        // A clip that a slot's actor plays: of a numbered family, the file that gives the family, else the actor's.
+        {"slots: [{name: a, rig: actor}]\nclips: {b: {keys: {a.play: say-213}}}", "no clip \"say-213\"", "said"},
+        {"slots: [{name: a, rig: actor}]\nclips: {b: {keys: {a.play: bow}}}", "no clip \"bow\"", "actor"},
+        {"slots: [{name: a, rig: lone}]\nclips: {b: {keys: {a.play: bow}}}", "no clip \"bow\"", "lone"},
+        // What a file asks of those that it includes: the one that it includes, or the family's of several.
+        {"include: [body]\nclips: {b: {with: [bow]}}", "no clip \"bow\"", "body"},
+        {"include: [body]\nslots: [{name: a, bone: knee}]", "no bone \"knee\"", "body"},
+        {"include: [body]\nslots: []\nclips: {b: {keys: {knee.turn: 1}}}", "no bone \"knee\"", "body"},
+        {"include: [both]\nstart: bow", "no clip \"bow\"", ""},
+        {"include: [gest, said]\nstart: say-213", "no clip \"say-213\"", "said"},
+        // A file that includes none asks only itself.
+        {"clips: {b: {then: bow}}", "no clip \"bow\"", ""},
+    };
+    for (const auto& [yaml, complaint, heldBy] : cases) {
+        SCOPED_TRACE(yaml);
+        try {
+            Read(yaml);
+            ADD_FAILURE() << "read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(complaint));
+            EXPECT_EQ(error.File(), "sample");
+            EXPECT_EQ(error.HeldBy(), heldBy);
+        }
+    }
+}
+
 TEST_F(RigReaderTest, AChildRigThatCantBeReadLeavesItsSlotEmptyAndTheClipsWhole) {
     Resources::AddText("rig", "broken", "slots: [{name: arm, picture: ");
     const Rig rig = Read(R"(
