@@ -50,6 +50,7 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
     Resources::AddText("rig", "lone", "clips: {idle: {length: 1}}");
     Resources::AddText("rig", "body", "bones: [{name: hip}]\nclips: {idle: {length: 1}}");
     Resources::AddText("rig", "both", "include: [body, gest]");
+    Resources::AddText("rig", "painted", "art: nowhere");
     struct Case {
         const char* yaml;
         const char* complaint;
@@ -67,6 +68,9 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
         {"include: [body]\nslots: []\nclips: {b: {keys: {knee.turn: 1}}}", "no bone \"knee\"", "body"},
         {"include: [both]\nstart: bow", "no clip \"bow\"", ""},
         {"include: [gest, said]\nstart: say-213", "no clip \"say-213\"", "said"},
+        // A picture is looked for in the art of the file that gives it.
+        {"include: [painted]\nslots: [{name: a, picture: wing}]", "unknown sprite \"nowhere/wing\"", "painted"},
+        {"art: nowhere\nslots: [{name: a, picture: wing}]", "unknown sprite \"nowhere/wing\"", ""},
         // A file that includes none asks only itself.
         {"clips: {b: {then: bow}}", "no clip \"bow\"", ""},
     };
