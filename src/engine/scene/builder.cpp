@@ -87,11 +87,11 @@ SceneObject& Builder::Make(const Node& node, SceneObject* parent, FileScope& sco
         std::string name = isRoot ? Split(scope.templateKey, '/').back() : node.At("name").Text();
         object = &World::Get<Hierarchy>().MakeObject(std::move(name), parent);
         object->layer = PARENTS_LAYER;
+        m_origins[object].push_back(node.file);
 
         if (!parent) m_tops.push_back(object);
     }
     scope.own.push_back(object);
-    m_origins[object].push_back(node.file);
     Apply(node, *object, scope, false);
     return *object;
 }
@@ -107,6 +107,10 @@ SceneObject& Builder::Place(const Node& key, SceneObject* parent, FileScope& sco
     SceneObject& object = Make(source->root, parent, inner);
     SceneObject* const made = &object;
     CheckNeeds(Template::ASSET_KIND, source->key, std::span(&made, 1), source->root);
+    // The file that placed the template should have got from it all that it made.
+    for (const auto* objects : {&inner.own, &inner.placed}) {
+        for (const SceneObject* each : *objects) m_origins[each].push_back(key.file);
+    }
     scope.placed.insert(scope.placed.end(), inner.own.begin(), inner.own.end());
     scope.placed.insert(scope.placed.end(), inner.placed.begin(), inner.placed.end());
     return object;

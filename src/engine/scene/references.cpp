@@ -81,8 +81,12 @@ SceneObject& References::Named(const Node& where, const std::string& name) const
             SceneObject* found = nullptr;
             for (SceneObject* object : *objects) {
                 if (object->name != name) continue;
-                if (found)
-                    where.Fail(fmt::format("\"{}\" may be {} or {}; give a path", name, found->Path(), object->Path()));
+                if (found) {
+                    // Two of one name that came from one other file: that file should have held only one.
+                    const std::string one = OriginOf(m_origins, found, where);
+                    where.Fail(fmt::format("\"{}\" may be {} or {}; give a path", name, found->Path(), object->Path()),
+                               one == OriginOf(m_origins, object, where) ? one : std::string());
+                }
                 found = object;
             }
             if (found) return *found;

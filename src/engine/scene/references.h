@@ -7,8 +7,8 @@
 
 namespace corallune {
 
-/// The files that made each scene object, in the order in which they wrote it: the template whose root it is first,
-/// then each file that placed that template in turn. What a file finds missing in an object is the file's to hold
+/// The files that made each scene object: the one that it is written in first, then each file that placed the
+/// template that made it, in turn. What a file finds missing in an object is the file's to hold
 /// that it placed to make it.
 using Origins = std::unordered_map<const SceneObject*, std::vector<std::shared_ptr<const std::string>>>;
 

@@ -213,6 +213,7 @@ TEST_F(SceneFiles, AFaultAboutAPlacedObjectNamesAlsoTheFileThatShouldHaveHeldIt)
     AddTemplate("Bare", "children: [{name: Wire}]");
     // Its root is Bare's, placed under another name.
     AddTemplate("Shade", "template: Bare\nname: Shade");
+    AddTemplate("Twins", "children: [{template: Bare}, {template: Bare, name: Other}]");
     const std::string layers = Resources::FileOf("data", "project");
     struct Case {
         const char* scene;
@@ -229,6 +230,9 @@ TEST_F(SceneFiles, AFaultAboutAPlacedObjectNamesAlsoTheFileThatShouldHaveHeldIt)
         // The scene placed Shade, which should bring what the scene asks of it, rather than Bare that Shade places.
         {"- {template: Shade}\n- {name: A, Lamp: {twin: Shade}}", "placer:2: \"Shade\" has no Lamp", "Shade"},
         {"- {template: Shade, overrides: {Tip: {}}}", "placer:1: there is no object \"Tip\"", "Shade"},
+        // Two of one name from one placed template are that template's to mend; from two files, neither's alone.
+        {"- {template: Twins}\n- {name: A, Lamp: {twin: Wire}}", "placer:2: \"Wire\" may be", "Twins"},
+        {"- {template: Bare}\n- {template: Shade}\n- {name: A, Lamp: {twin: Wire}}", "placer:3: \"Wire\" may be", ""},
         // What the scene's own objects lack is the scene's alone.
         {"- {name: B}\n- {name: A, Lamp: {twin: B}}", "placer:2: \"B\" has no Lamp", ""},
         {"- {name: B}\n- {name: A, Lamp: {twin: B/Tip}}", "placer:2: there is no object \"Tip\"", ""},
