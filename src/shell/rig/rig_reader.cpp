@@ -142,7 +142,13 @@ const RigReader::File* RigReader::FileOf(const Node& where) const {
 
 std::string RigReader::HolderOf(const Node& where) const {
     const File* from = FileOf(where);
-    const std::vector<std::string> files = from ? Included(*from) : std::vector<std::string>();
+    if (!from) return {};
+    // Of the files included, those of nothing but clips give no bones or slots.
+    std::vector<std::string> files;
+    for (const std::string& name : Included(*from)) {
+        const auto file = std::ranges::find_if(m_files, [&](const File& each) { return *each.root.file == name; });
+        if (file->root.Find("bones") || file->root.Find("slots")) files.push_back(name);
+    }
     return files.size() == 1 ? files.front() : std::string();
 }
 

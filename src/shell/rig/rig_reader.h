@@ -80,8 +80,8 @@ private:
     std::vector<std::string> Included(const File& file) const;
     /// The file that `where` is written in; null for one that is not the rig's.
     const File* FileOf(const Node& where) const;
-    /// The one file that the file of `where` includes, which should have held the bone or slot that `where` names
-    /// and the rig lacks; empty when it includes none, or several.
+    /// The one file with bones or slots that the file of `where` includes, which should have held the bone or slot
+    /// that `where` names and the rig lacks; empty when it includes none, or several.
     std::string HolderOf(const Node& where) const;
 
     Rig m_rig;

@@ -51,6 +51,8 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
     Resources::AddText("rig", "body", "bones: [{name: hip}]\nclips: {idle: {length: 1}}");
     Resources::AddText("rig", "both", "include: [body, gest]");
     Resources::AddText("rig", "painted", "art: nowhere");
+    Resources::AddText("rig", "limbs", "bones: [{name: hip}]\nslots: [{name: arm}]");
+    Resources::AddText("rig", "tail", "bones: [{name: tail}]");
     struct Case {
         const char* yaml;
         const char* complaint;
@@ -68,6 +70,12 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
         {"include: [body]\nslots: []\nclips: {b: {keys: {knee.turn: 1}}}", "no bone \"knee\"", "body"},
         {"include: [both]\nstart: bow", "no clip \"bow\"", ""},
         {"include: [gest, said]\nstart: say-213", "no clip \"say-213\"", "said"},
+        {"include: [limbs]\nclips: {b: {keys: {hip.move: &a {0: [1, 1]}, knee.move: *a}}}", "no bone \"knee\"",
+         "limbs"},
+        {"include: [limbs]\nclips: {b: {keys: {knee.move: {0: [1, 1]}}}}", "no bone \"knee\"", "limbs"},
+        // Files of nothing but clips, included beside it, give no bones.
+        {"include: [limbs, gest]\nslots: [{name: a, bone: knee}]", "no bone \"knee\"", "limbs"},
+        {"include: [limbs, tail]\nslots: [{name: a, bone: knee}]", "no bone \"knee\"", ""},
         // A picture is looked for in the art of the file that gives it.
         {"include: [painted]\nslots: [{name: a, picture: wing}]", "unknown sprite \"nowhere/wing\"", "painted"},
         {"art: nowhere\nslots: [{name: a, picture: wing}]", "unknown sprite \"nowhere/wing\"", ""},
