@@ -66,19 +66,24 @@ Asset<Rig> Rig::LoadAsset(const ResourceEntry& entry) {
 std::string HolderOfClip(const std::vector<Clip>& clips, std::string_view name, const std::vector<std::string>& files,
                          std::string fallback) {
     if (files.size() == 1) return files.front();
-    // Numbered clips come in families, named alike with as many digits, such as a file's spoken lines "say-211",
-    // "say-212": the file that gives the most of the family gives it all.
+    // Numbered clips come in families, such as a file's spoken lines "say-211", "say-212": the file that gives the
+    // most of the family gives it all. Those numbered with as many digits are the nearer family.
     const auto stem = [](std::string_view clip) {
         const std::size_t digits = clip.size() - (clip.find_last_not_of("0123456789") + 1);
         return std::pair(clip.substr(0, clip.size() - digits), digits);
     };
     if (stem(name).second == 0) return fallback;
-    std::map<std::string, int> family;
-    for (const Clip& clip : clips) {
-        if (stem(clip.name) == stem(name) && std::ranges::find(files, clip.file) != files.end()) ++family[clip.file];
+    for (const bool sameDigits : {true, false}) {
+        std::map<std::string, int> family;
+        for (const Clip& clip : clips) {
+            const bool alike = sameDigits ? stem(clip.name) == stem(name)
+                                          : stem(clip.name).first == stem(name).first && stem(clip.name).second > 0;
+            if (alike && std::ranges::find(files, clip.file) != files.end()) ++family[clip.file];
+        }
+        const auto most = std::ranges::max_element(family, {}, &std::pair<const std::string, int>::second);
+        if (most != family.end()) return most->first;
     }
-    const auto most = std::ranges::max_element(family, {}, &std::pair<const std::string, int>::second);
-    return most == family.end() ? fallback : most->first;
+    return fallback;
 }
 
 std::span<const Node> ItemsOf(const Node* field) {

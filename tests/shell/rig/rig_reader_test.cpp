@@ -53,6 +53,7 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
     Resources::AddText("rig", "painted", "art: nowhere");
     Resources::AddText("rig", "limbs", "bones: [{name: hip}]\nslots: [{name: arm}]");
     Resources::AddText("rig", "tail", "bones: [{name: tail}]");
+    Resources::AddText("rig", "short", "clips: {say-1: {length: 1}}");
     struct Case {
         const char* yaml;
         const char* complaint;
@@ -70,6 +71,9 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
         {"include: [body]\nslots: []\nclips: {b: {keys: {knee.turn: 1}}}", "no bone \"knee\"", "body"},
         {"include: [both]\nstart: bow", "no clip \"bow\"", ""},
         {"include: [gest, said]\nstart: say-213", "no clip \"say-213\"", "said"},
+        // Of two numbered families, the one with as many digits; else any of the stem.
+        {"include: [said, short]\nstart: say-3", "no clip \"say-3\"", "short"},
+        {"include: [gest, said]\nstart: say-3", "no clip \"say-3\"", "said"},
         {"include: [limbs]\nclips: {b: {keys: {hip.move: &a {0: [1, 1]}, knee.move: *a}}}", "no bone \"knee\"",
          "limbs"},
         {"include: [limbs]\nclips: {b: {keys: {knee.move: {0: [1, 1]}}}}", "no bone \"knee\"", "limbs"},
