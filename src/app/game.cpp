@@ -93,8 +93,11 @@ const std::string& Game::GaveUpOn() const {
 
 void Game::TellWhyItGaveUp() const {
     constexpr const char* TITLE = "Corallune can't go on";
+    const Application::Refusal& damaged = Application::Current().GaveUpOn();
+    // The file that should have held what the named one lacks may be the damaged one as well.
     const std::string why =
-        fmt::format("The game's files are damaged: {} in {} can't be read.", GaveUpOn(), Files::ContentFolder());
+        fmt::format("The game's files are damaged: {} in {} can't be read{}.", damaged.file, Files::ContentFolder(),
+                    damaged.heldBy.empty() ? "" : fmt::format(": it needs what {} should hold", damaged.heldBy));
     Log::Error("{}: {}", TITLE, why);
     if (!m_window) return;
     const std::string failure = m_window->Tell(TITLE, why + "\n\nInstalling the game again mends them.");

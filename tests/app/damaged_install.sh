@@ -82,7 +82,9 @@ row() {
     plays) echo "$summary" | grep -q '"finished": true' || problem="it did not finish (status $status)" ;;
     back)
         [ "$status" = 1 ] || problem="it ended with status $status, not 1"
-        echo "$summary" | grep -q -E "\"refused\": \"${names:-[^\"]+}\", \"back_to\": \"[^\"]+\"" ||
+        # The file that should have held what the refused one lacks may follow it.
+        local held='(, "held_by": "[^"]+")?'
+        echo "$summary" | grep -q -E "\"refused\": \"${names:-[^\"]+}\"$held, \"back_to\": \"[^\"]+\"" ||
             problem="$problem; it did not go back from ${names:-a refused page}" ;;
     refuses)
         [ "$status" = 1 ] || problem="it ended with status $status, not 1"
@@ -196,10 +198,10 @@ row sealed:half        templates/MakeBeefPopup.yaml      'robot --level 5' \
 row sealed:cut:0       data/level2/foam_points.yaml      'robot --level 2' \
                                                           back     'Can.t load data "level2/foam_points": ' data/level2/foam_points.yaml
 row 'sealed:edit:/^  "22":/d' \
-                rigs/interludes.yaml              robot   back     'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays' \
+                rigs/interludes.yaml              robot   back     'Can.t load rig "level2/stage": rigs/level2/stage.yaml: it lacks the clip "22" that the game plays; rigs/interludes.yaml should hold it' \
                                                                    rigs/level2/stage.yaml
 row 'sealed:edit:/^  "22":/d' \
-                rigs/interludes.yaml              check   refuses  'Can.t load rig "level2/stage": it lacks the clip "22" that the game plays'
+                rigs/interludes.yaml              check   refuses  'Can.t load rig "level2/stage": rigs/level2/stage.yaml: it lacks the clip "22" that the game plays; rigs/interludes.yaml should hold it'
 row delete      scripts/level1/start.csv          'robot --level 1' \
                                                           back     "can't read .*/scripts/level1/start.csv" scripts/level1/start.csv
 row "sealed:text:icon,voice,caption,speaker,gesture,face"   scripts/level1/start.csv          'robot --level 1' \

@@ -120,12 +120,12 @@ TEST_F(StandInHostTest, AQuestionFromADamagedTemplateIsAnsweredNoAtOnceAndRefuse
         facade.RequestPermission();
         Step();
         EXPECT_EQ(answers, "-");
-        EXPECT_EQ(application.TakeRefusedFile(), "host/Permission");
+        EXPECT_EQ(application.TakeRefusal().file, "host/Permission");
         EXPECT_EQ(log.Count(fmt::format("The template \"host/Permission\" is refused: host/Permission:1: {}", why)), 1);
     }
     Resources::AddText("template", "host/Toast", "name: Toast");
     PluginManager::Instance().internalSDk().makeToast("lost");
-    EXPECT_EQ(application.TakeRefusedFile(), "host/Toast");
+    EXPECT_EQ(application.TakeRefusal().file, "host/Toast");
     EXPECT_EQ(log.Count("it lacks a top object with HostToast"), 1);
 }
 

@@ -14,6 +14,8 @@ ends as
   harmless  (sealed mode) the robot finished without a word and the content check passed: an edit that harms nothing;
   back      the robot's refusal names the damaged file, and the game went back to the page before;
   message   the game gave up naming the damaged file;
+            (a refusal names the file where the fault was found and, when it was about something that another file
+            should have held, such as a template that it places, that file too: naming either counts)
   FAULT     anything else: stuck, died by a signal, never ended, unfinished without a refusal or a give-up, a refusal or
             give-up that names another file, a content check that crashed, or one that passed a damage that the game
             did not play through without a word. Unsealed, every damage is refused by the seal, so the check must fail
@@ -334,14 +336,20 @@ def robot_outcome(status, lines, name, timeout):
         return "FAULT", f"unfinished with status {status}", False
     if any(line.startswith("stuck in ") for line in lines):
         return "FAULT", "stuck", False
+    # A refusal names the file where the fault was found and, when it was found there about what another file should
+    # have held, that file too: either may be the damaged one.
+    held_by = summary.get("held_by")
+    also = f" (held by {held_by})" if held_by else ""
     if "gave_up" in summary:
         given = summary["gave_up"]
-        return ("message", "", False) if given == name else ("FAULT", f"gave up naming {given}", False)
+        if name in (given, held_by):
+            return "message", "", False
+        return "FAULT", f"gave up naming {given}{also}", False
     if "refused" in summary:
         refused, back_to = summary["refused"], summary.get("back_to")
-        if refused == name and back_to:
+        if name in (refused, held_by) and back_to:
             return "back", "", False
-        return "FAULT", f"refused {refused} and went back to {back_to}", False
+        return "FAULT", f"refused {refused}{also} and went back to {back_to}", False
     return "FAULT", "unfinished without a refusal or a give-up", False
 
 

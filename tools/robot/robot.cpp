@@ -66,7 +66,7 @@ bool Robot::Play() {
         // The refusal that made it give up is in the log.
         if (GaveUp()) return false;
         // Playing on would only meet the damaged page again. The file that refused it is in the log.
-        if (const Application::Return& back = Application::Current().WentBack(); !back.refused.empty()) {
+        if (const Application::Return& back = Application::Current().WentBack(); !back.refused.file.empty()) {
             if (!m_options.shotsFolder.empty()) SaveShot(m_options.shotsFolder, "back-to-" + back.backTo);
             return false;
         }
@@ -137,10 +137,14 @@ void Robot::EnterScene(const std::string& name) {
 
 std::string Robot::RefusalJson() {
     const Application& application = Application::Current();
-    if (!application.DamagedFile().empty()) return fmt::format(R"(, "gave_up": "{}")", application.DamagedFile());
+    const auto heldBy = [](const Application::Refusal& refusal) {
+        return refusal.heldBy.empty() ? std::string() : fmt::format(R"(, "held_by": "{}")", refusal.heldBy);
+    };
+    if (const Application::Refusal& damaged = application.GaveUpOn(); !damaged.file.empty())
+        return fmt::format(R"(, "gave_up": "{}"{})", damaged.file, heldBy(damaged));
     const Application::Return& back = application.WentBack();
-    if (back.refused.empty()) return {};
-    return fmt::format(R"(, "refused": "{}", "back_to": "{}")", back.refused, back.backTo);
+    if (back.refused.file.empty()) return {};
+    return fmt::format(R"(, "refused": "{}"{}, "back_to": "{}")", back.refused.file, heldBy(back.refused), back.backTo);
 }
 
 int Robot::WantedStop() const {

@@ -20,6 +20,8 @@ std::optional<Number> Parse(std::string_view text) {
     return value;
 }
 
+}  // namespace
+
 std::size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), 0);
@@ -33,8 +35,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     }
     return row.back();
 }
-
-}  // namespace
 
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);

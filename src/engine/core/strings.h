@@ -21,6 +21,9 @@ std::optional<char32_t> TakeUtf8(std::string_view& text);
 /// Changes ASCII letters only.
 std::string Lowercase(std::string_view text);
 
+/// How many letters must be put in, taken out or changed to make one text the other.
+std::size_t EditDistance(std::string_view a, std::string_view b);
+
 /// "; choose from a, b, c" for an error message: all of a short list, and of a long one those nearest to `given`.
 std::string Choices(std::string_view given, std::vector<std::string> valid);
 

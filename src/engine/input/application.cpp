@@ -93,9 +93,9 @@ void Application::Open(const std::string& address) {
     if (addressOpener && !addressOpener(address)) Log::Warning("The system could not open {}", address);
 }
 
-void Application::RefusePage(std::string file, std::string_view why) {
+void Application::RefusePage(Refusal refusal, std::string_view why) {
     Log::Error("{}", why);
-    RefusePage(std::move(file));
+    RefusePage(std::move(refusal));
 }
 
 }  // namespace corallune

@@ -42,27 +42,39 @@ public:
     void Quit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
 
+    /// The file that a refusal names: where the fault was found and, when it was found there about something that
+    /// another file should have held (a template that the file places, a rig whose clip it plays), that file too.
+    /// Either may be the one to mend.
+    struct Refusal {
+        std::string file, heldBy;
+        bool operator==(const Refusal&) const = default;
+    };
+
     /// A file of the game's own is damaged, and the game can't go on: its loop ends after this frame, and the program
     /// tells the player which file and fails. What was wrong with the file has been logged already.
-    void GiveUp(std::string file) { m_damagedFile = std::move(file); }
+    void GiveUp(Refusal refusal) { m_damaged = std::move(refusal); }
     /// Empty unless the game has given up.
-    const std::string& DamagedFile() const { return m_damagedFile; }
+    const std::string& DamagedFile() const { return m_damaged.file; }
+    const Refusal& GaveUpOn() const { return m_damaged; }
 
     /// A file that the page on the screen needs (its scene, a template, a script, a rig or its data) is damaged, so
     /// the page can't be played: the game goes back to the page before, or gives up when there is none. What was
     /// wrong with the file has been logged already. The first report stands until it is taken.
-    void RefusePage(std::string file) {
-        if (m_refusedFile.empty()) m_refusedFile = std::move(file);
+    void RefusePage(Refusal refusal) {
+        if (m_refused.file.empty()) m_refused = std::move(refusal);
     }
+    void RefusePage(std::string file) { RefusePage(Refusal{std::move(file), {}}); }
     /// The same, for the reader that met the fault: `why` is its one line in the log.
-    void RefusePage(std::string file, std::string_view why);
+    void RefusePage(Refusal refusal, std::string_view why);
+    void RefusePage(std::string file, std::string_view why) { RefusePage(Refusal{std::move(file), {}}, why); }
     /// Empty unless a report is waiting to be acted on.
-    const std::string& RefusedFile() const { return m_refusedFile; }
-    std::string TakeRefusedFile() { return std::exchange(m_refusedFile, {}); }
+    const std::string& RefusedFile() const { return m_refused.file; }
+    Refusal TakeRefusal() { return std::exchange(m_refused, {}); }
 
     /// The last refusal that the game went back from, once the page before is on the screen.
     struct Return {
-        std::string refused, backTo;
+        Refusal refused;
+        std::string backTo;
     };
     void WentBack(Return back) { m_wentBack = std::move(back); }
     const Return& WentBack() const { return m_wentBack; }
@@ -74,8 +86,8 @@ private:
 
     std::vector<std::string> m_opened;
     bool m_quitRequested = false;
-    std::string m_damagedFile;
-    std::string m_refusedFile;
+    Refusal m_damaged;
+    Refusal m_refused;
     Return m_wentBack;
 };
 

@@ -91,6 +91,8 @@ SceneObject& Builder::Make(const Node& node, SceneObject* parent, FileScope& sco
         std::string name = isRoot ? Split(scope.templateKey, '/').back() : node.At("name").Text();
         object = &World::Get<Hierarchy>().MakeObject(std::move(name), parent);
         object->layer = PARENTS_LAYER;
+        m_origins[object].push_back(node.file);
+
         if (!parent) m_tops.push_back(object);
     }
     scope.own.push_back(object);
@@ -109,6 +111,10 @@ SceneObject& Builder::Place(const Node& key, SceneObject* parent, FileScope& sco
     SceneObject& object = Make(source->root, parent, inner);
     SceneObject* const made = &object;
     CheckNeeds(Template::ASSET_KIND, source->key, std::span(&made, 1), source->root);
+    // The file that placed the template should have got from it all that it made.
+    for (const auto* objects : {&inner.own, &inner.placed}) {
+        for (const SceneObject* each : *objects) m_origins[each].push_back(key.file);
+    }
     scope.placed.insert(scope.placed.end(), inner.own.begin(), inner.own.end());
     scope.placed.insert(scope.placed.end(), inner.placed.begin(), inner.placed.end());
     return object;
@@ -147,7 +153,7 @@ void Builder::ApplyEntry(const Node& entry, SceneObject& object, FileScope& scop
             Attempt([&] {
                 SceneObject* below = &object;
                 for (const std::string& step : Split(change.key, '/'))
-                    below = &PickByName(change, below->Children(), step);
+                    below = &PickByName(change, below->Children(), step, OriginOf(m_origins, below, change));
                 Apply(change, *below, scope, true);
             });
         }
@@ -190,15 +196,18 @@ void Builder::Finish() {
         const TypeInfo& type = component->GetType();
         const std::vector<const Node*>& all = places[component];
         const auto later = std::find(all.begin(), all.end(), fields) + 1;
-        const References references(m_tops, *scope, component->Object());
+        const References references(m_tops, *scope, component->Object(), m_origins);
         void* whole = dynamic_cast<void*>(component);
         for (const Node& field : fields->children) {
             // An overridden value is not read at all: its asset stays unloaded, and its reference need not hold.
             if (std::any_of(later, all.end(), [&](const Node* place) { return place->Find(field.key); })) continue;
             Attempt([&] { type.ReadField(whole, field, references); });
         }
+        // A component that a template should have brought, and that a file placing it only sets fields of, lacks
+        // the template's fields.
         if (later == all.end()) {
-            Attempt([&] { type.CheckRequired(*all.back(), all); });
+            Attempt(
+                [&] { type.CheckRequired(*all.back(), all, OriginOf(m_origins, &component->Object(), *all.back())); });
             Attempt([&] { type.CheckTogether(whole, all); });
         }
     }

@@ -66,6 +66,7 @@ private:
         const Node* file;
     };
     std::vector<ReadNeeds> m_readNeeds;
+    Origins m_origins;
     /// What each component is called in its object's map: its class, and perhaps "#" and a tag.
     std::unordered_map<const Component*, std::string> m_labels;
     std::vector<std::string> m_problems;

@@ -54,7 +54,10 @@ std::string Simplified(std::string_view name) {
 
 int ReadLayer(const Node& node) {
     const int layer = Layers::Index(node.Text());
-    if (layer < 0) node.Fail(fmt::format("unknown layer \"{}\"{}", node.scalar, Choices(node.scalar, Layers::Names())));
+    if (layer < 0) {
+        node.Fail(fmt::format("unknown layer \"{}\"{}", node.scalar, Choices(node.scalar, Layers::Names())),
+                  Layers::File());
+    }
     return layer;
 }
 
@@ -115,11 +118,13 @@ std::vector<Tracked*> Resolver::Candidates(const Node& where, std::string_view) 
 
 Tracked* Resolver::Resolve(const Node& path, Wanted wanted) const {
     std::vector<std::string> present;
-    for (Tracked* candidate : Candidates(path, path.Text())) {
+    const std::vector<Tracked*> candidates = Candidates(path, path.Text());
+    for (Tracked* candidate : candidates) {
         if (wanted.fits(candidate)) return candidate;
         present.push_back(ClassName(typeid(*candidate)));
     }
-    path.Fail(fmt::format("\"{}\" has no {}, only {}", path.scalar, ClassName(wanted.type), Join(present, ", ")));
+    path.Fail(fmt::format("\"{}\" has no {}, only {}", path.scalar, ClassName(wanted.type), Join(present, ", ")),
+              MadeIn(*candidates.front(), path));
 }
 
 const std::string& ReadAssetKey(const Node& node, std::string_view kind) {

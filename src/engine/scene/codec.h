@@ -29,6 +29,8 @@ public:
     virtual ~Resolver() = default;
     /// Everything that `path` may mean, the scene object first and then its components; never nothing.
     virtual std::vector<Tracked*> Candidates(const Node& where, std::string_view path) const;
+    /// The file that should hold what `where` wants of a candidate and it lacks; empty when unknown.
+    virtual std::string MadeIn(const Tracked&, const Node&) const { return {}; }
     Tracked* Resolve(const Node& path, Wanted wanted) const;
 };
 

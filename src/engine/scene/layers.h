@@ -13,6 +13,8 @@ namespace Layers {
 const std::vector<std::string>& Names();
 /// -1 for an unknown name.
 int Index(std::string_view name);
+/// The file that lists them, which should hold a name that is unknown; empty when there is none.
+std::string File();
 
 }  // namespace Layers
 

@@ -31,7 +31,8 @@ Binding ReadBinding(const Node& node, const Resolver& resolver, std::size_t even
     std::optional<Binding> binding;
     std::vector<std::string> known;
     std::string misfit;
-    for (Tracked* target : resolver.Candidates(node, path)) {
+    const std::vector<Tracked*> targets = resolver.Candidates(node, path);
+    for (Tracked* target : targets) {
         ForEachHandler(*target, [&](const HandlerInfo& handler) {
             known.push_back(handler.name);
             if (binding || handler.name != name) return;
@@ -45,7 +46,8 @@ Binding ReadBinding(const Node& node, const Resolver& resolver, std::size_t even
     }
     if (binding) return *binding;
     if (!misfit.empty()) throw ContentError(misfit);
-    node.Fail(fmt::format("\"{}\" has no handler \"{}\"{}", path, name, Choices(name, known)));
+    node.Fail(fmt::format("\"{}\" has no handler \"{}\"{}", path, name, Choices(name, known)),
+              resolver.MadeIn(*targets.front(), node));
 }
 
 }  // namespace

@@ -32,6 +32,25 @@ std::string ContentError::File() const {
 
 namespace {
 
+constexpr std::string_view HOLD_MARK = " should hold it";
+
+}  // namespace
+
+std::string ContentError::HeldBy() const {
+    const std::string line = Split(Trim(what()), '\n').front();
+    const std::string_view first = line;
+    if (!first.ends_with(HOLD_MARK)) return {};
+    const std::string_view before = first.substr(0, first.size() - HOLD_MARK.size());
+    const std::size_t start = before.rfind("; ");
+    return start == std::string_view::npos ? std::string() : std::string(before.substr(start + 2));
+}
+
+std::string HeldIn(std::string_view file) {
+    return fmt::format("; {}{}", file, HOLD_MARK);
+}
+
+namespace {
+
 /// Builds nodes from the parser's events. Aliases are copied out, within bounds that no honest file meets.
 class TreeBuilder : public YAML::EventHandler {
 public:
@@ -243,6 +262,11 @@ std::string Node::Where() const {
 
 void Node::Fail(std::string_view problem) const {
     throw ContentError(fmt::format("{}: {}", Where(), problem));
+}
+
+void Node::Fail(std::string_view problem, std::string_view heldBy) const {
+    if (heldBy.empty() || (file && *file == heldBy)) Fail(problem);
+    Fail(fmt::format("{}{}", problem, HeldIn(heldBy)));
 }
 
 }  // namespace corallune

@@ -17,7 +17,13 @@ struct ContentError : std::runtime_error {
     /// The file that its first line names, which is the one to mend: a template that a scene places, say, rather
     /// than the scene. Empty when it names none.
     std::string File() const;
+    /// The file that should have held what the first line finds missing, when that is another than `File()`: the
+    /// template that an object was placed from, say, or the rig whose clip is played. Empty when there is none.
+    std::string HeldBy() const;
 };
+
+/// What `Node::Fail` adds to a problem to name the file that should have held what is missing.
+std::string HeldIn(std::string_view file);
 
 /// A piece of a YAML document that knows where it was written. Asking it for what it is not throws `ContentError`.
 struct Node {
@@ -44,6 +50,8 @@ struct Node {
 
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The same, about something that `heldBy` should have held; left unsaid when that is this node's own file.
+    [[noreturn]] void Fail(std::string_view problem, std::string_view heldBy) const;
 
     Kind kind = Kind::Null;
     std::string key, scalar;

@@ -25,6 +25,11 @@ const std::vector<std::string>& Layers::Names() {
     return Project::Current().layers;
 }
 
+std::string Layers::File() {
+    const ResourceEntry* entry = Resources::Find(Project::ASSET_KIND, "project");
+    return entry ? entry->FileName() : std::string();
+}
+
 int Layers::Index(std::string_view name) {
     const auto found = std::find(Names().begin(), Names().end(), name);
     return found == Names().end() ? -1 : static_cast<int>(found - Names().begin());

@@ -5,13 +5,32 @@
 
 namespace corallune {
 
-SceneObject& PickByName(const Node& where, const std::vector<SceneObject*>& objects, std::string_view name) {
+std::string OriginOf(const Origins& origins, const SceneObject* object, const Node& where) {
+    const auto found = origins.find(object);
+    if (found == origins.end() || found->second.empty()) return {};
+    const auto& files = found->second;
+    const auto placer = std::find_if(files.begin(), files.end(),
+                                     [&](const auto& file) { return file && where.file && *file == *where.file; });
+    if (placer == files.begin()) return {};
+    const auto& holder = placer == files.end() ? files.back() : *(placer - 1);
+    return holder ? *holder : std::string();
+}
+
+SceneObject& PickByName(const Node& where, const std::vector<SceneObject*>& objects, std::string_view name,
+                        std::string_view heldBy) {
     std::vector<std::string> names;
     for (SceneObject* object : objects) {
         if (object->name == name) return *object;
         names.push_back(object->name);
     }
-    where.Fail(fmt::format("there is no object \"{}\"{}", name, Choices(name, names)));
+    where.Fail(fmt::format("there is no object \"{}\"{}", name, Choices(name, names)), heldBy);
+}
+
+std::string References::MadeIn(const Tracked& candidate, const Node& where) const {
+    if (const auto* object = dynamic_cast<const SceneObject*>(&candidate)) return OriginOf(m_origins, object, where);
+    if (const auto* component = dynamic_cast<const Component*>(&candidate))
+        return OriginOf(m_origins, &component->Object(), where);
+    return {};
 }
 
 std::vector<Tracked*> References::Candidates(const Node& where, std::string_view path) const {
@@ -31,7 +50,8 @@ std::vector<Tracked*> References::Candidates(const Node& where, std::string_view
         if (present.back() == wanted) candidates.push_back(component);
     }
     if (!candidates.empty()) return candidates;
-    where.Fail(fmt::format("\"{}\" has no {}{}", object.name, wanted, Choices(wanted, present)));
+    where.Fail(fmt::format("\"{}\" has no {}{}", object.name, wanted, Choices(wanted, present)),
+               OriginOf(m_origins, &object, where));
 }
 
 SceneObject& References::Follow(const Node& where, std::string_view path) const {
@@ -45,7 +65,9 @@ SceneObject& References::Follow(const Node& where, std::string_view path) const 
             if (!at) break;
             at = at->Parent();
         } else {
-            at = &step == steps.data() ? &Named(where, step) : &PickByName(where, at ? at->Children() : m_tops, step);
+            at = &step == steps.data()
+                     ? &Named(where, step)
+                     : &PickByName(where, at ? at->Children() : m_tops, step, OriginOf(m_origins, at, where));
         }
     }
     if (!at) where.Fail(fmt::format("\"{}\" leads out of the file", path));
@@ -59,8 +81,12 @@ SceneObject& References::Named(const Node& where, const std::string& name) const
             SceneObject* found = nullptr;
             for (SceneObject* object : *objects) {
                 if (object->name != name) continue;
-                if (found)
-                    where.Fail(fmt::format("\"{}\" may be {} or {}; give a path", name, found->Path(), object->Path()));
+                if (found) {
+                    // Two of one name that came from one other file: that file should have held only one.
+                    const std::string one = OriginOf(m_origins, found, where);
+                    where.Fail(fmt::format("\"{}\" may be {} or {}; give a path", name, found->Path(), object->Path()),
+                               one == OriginOf(m_origins, object, where) ? one : std::string());
+                }
                 found = object;
             }
             if (found) return *found;

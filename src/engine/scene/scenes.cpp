@@ -56,9 +56,10 @@ public:
         } catch (const ContentError& error) {
             // Past parsing, a fault names its file: the scene's or a template's that it places. What the scene's own
             // reading reported came first, and stands.
-            const std::string named = m_parsed->problem.empty() ? error.File() : std::string();
+            const bool read = m_parsed->problem.empty();
+            const std::string named = read ? error.File() : std::string();
             Application::Current().RefusePage(
-                named.empty() ? Resources::FileOf(ASSET_KIND, m_name) : named,
+                {named.empty() ? Resources::FileOf(ASSET_KIND, m_name) : named, read ? error.HeldBy() : std::string()},
                 fmt::format("The scene \"{}\" is refused: {}", m_name, error.FirstLine()));
         }
         return m_built;

@@ -22,7 +22,7 @@ SceneObject* Template::Create(SceneObject* parent) const {
     } catch (const ContentError& error) {
         // A template that it places may be the one at fault.
         const std::string file = error.File();
-        Application::Current().RefusePage(file.empty() ? Resources::FileOf(ASSET_KIND, key) : file,
+        Application::Current().RefusePage({file.empty() ? Resources::FileOf(ASSET_KIND, key) : file, error.HeldBy()},
                                           fmt::format("The template \"{}\" is refused: {}", key, error.FirstLine()));
         return nullptr;
     }

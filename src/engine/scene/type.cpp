@@ -105,12 +105,12 @@ void TypeInfo::ReadRecord(void* object, const Node& map, const Resolver& resolve
     CheckTogether(object, std::array{&map});
 }
 
-void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> maps) const {
+void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> maps, std::string_view heldBy) const {
     for (const TypeInfo* type = this; type; type = type->base) {
         for (const FieldInfo& field : type->fields) {
             const auto sets = [&](const Node* map) { return map->Find(field.name) && !map->At(field.name).IsNull(); };
             if (!field.required || std::any_of(maps.begin(), maps.end(), sets)) continue;
-            where.Fail(fmt::format("{} needs its field \"{}\"", name, field.name));
+            where.Fail(fmt::format("{} needs its field \"{}\"", name, field.name), heldBy);
         }
     }
 }

@@ -113,7 +113,8 @@ struct TypeInfo {
     /// Reads a map of fields that stands alone, so the required ones must be in it.
     void ReadRecord(void* object, const Node& map, const Resolver& resolver) const;
     /// `maps` are all the places that have set fields of one object.
-    void CheckRequired(const Node& where, std::span<const Node* const> maps) const;
+    /// `heldBy` is the file that should have held the component with its fields, when another than `where`'s.
+    void CheckRequired(const Node& where, std::span<const Node* const> maps, std::string_view heldBy = {}) const;
     /// Refuses a value that is faulty only beside another field's, once every field of `object` is read.
     void CheckTogether(const void* object, std::span<const Node* const> maps) const;
     void CopyFields(void* to, const void* from, const Twins& twins) const;

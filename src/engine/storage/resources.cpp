@@ -100,7 +100,7 @@ struct Store : Tracked {
     std::string damage;
     std::map<std::pair<const ResourceEntry*, std::type_index>, Asset<void>> loaded;
     /// Those that could not be loaded, which are not tried, nor logged, again; with the file to blame.
-    std::map<std::pair<const ResourceEntry*, std::type_index>, std::string> failed;
+    std::map<std::pair<const ResourceEntry*, std::type_index>, Application::Refusal> failed;
 };
 
 }  // namespace
@@ -176,14 +176,14 @@ void Resources::AddText(std::string kind, std::string key, std::string text) {
 Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, std::string_view key, Loader load,
                              bool needed) {
     // Each time, since the page that asks again may be another one.
-    const auto refuse = [&](std::string file) {
-        if (needed) Application::Current().RefusePage(std::move(file));
+    const auto refuse = [&](Application::Refusal refusal) {
+        if (needed) Application::Current().RefusePage(std::move(refusal));
         return nullptr;
     };
     const ResourceEntry* entry = Find(kind, key);
     if (!entry) {
         if (needed) Log::Error("There is no {} \"{}\"", kind, key);
-        return refuse(std::string(INDEX));
+        return refuse({std::string(INDEX), {}});
     }
     Store& store = World::Get<Store>();
     if (const auto found = store.loaded.find({entry, type}); found != store.loaded.end()) return found->second;
@@ -198,11 +198,13 @@ Asset<void> Resources::Fetch(const std::type_info& type, std::string_view kind, 
         const auto* damaged = dynamic_cast<const DamagedFileError*>(&error);
         const auto* faulty = dynamic_cast<const ContentError*>(&error);
         const std::string named = faulty ? faulty->File() : std::string();
-        std::string file = damaged ? NameInContent(damaged->path)
-                           : !named.empty() && SealOf(Files::ContentFolder() + "/" + named) ? named
-                                                                                            : entry->FileName();
-        store.failed[{entry, type}] = file;
-        return refuse(std::move(file));
+        const bool inContent = !named.empty() && SealOf(Files::ContentFolder() + "/" + named);
+        Application::Refusal refusal{damaged     ? NameInContent(damaged->path)
+                                     : inContent ? named
+                                                 : entry->FileName(),
+                                     faulty && !damaged ? faulty->HeldBy() : std::string()};
+        store.failed[{entry, type}] = refusal;
+        return refuse(std::move(refusal));
     }
 }
 

@@ -64,7 +64,7 @@ struct Loading::Watch : Tracked {
         if (application.RefusedFile().empty() || !application.DamagedFile().empty()) return;
         // An overlay on its way leaves the page anyway, and acts on its next page's refusal when that is in.
         if (current && !current->m_arrived) return;
-        GoBack(application.TakeRefusedFile());
+        GoBack(application.TakeRefusal());
     }
 };
 
@@ -106,23 +106,23 @@ void Loading::LoadFirst(std::string_view scene) {
     WatchPages();
     Application& application = Application::Current();
     // A scene that can't be loaded has said which file to mend.
-    if (!Scenes::Load(scene)) application.GiveUp(application.TakeRefusedFile());
+    if (!Scenes::Load(scene)) application.GiveUp(application.TakeRefusal());
 }
 
-void Loading::GoBack(std::string file) {
+void Loading::GoBack(Application::Refusal refusal) {
     Application& application = Application::Current();
     const Trail& here = trail;
     const std::string before = PageBefore(here.page, here.before);
-    if (before.empty()) return application.GiveUp(std::move(file));
+    if (before.empty()) return application.GiveUp(std::move(refusal));
     // An overlay whose page is in waits for that page to take it away, which it may never do now.
     if (current) current->Drop();
     Loading* back = Create(before);
     if (!back) {
         // No scene can change.
-        const std::string overlay = application.TakeRefusedFile();
-        return application.GiveUp(overlay.empty() ? std::move(file) : overlay);
+        Application::Refusal overlay = application.TakeRefusal();
+        return application.GiveUp(overlay.file.empty() ? std::move(refusal) : std::move(overlay));
     }
-    back->m_refused = std::move(file);
+    back->m_refused = std::move(refusal);
 }
 
 void Loading::Drop() {
@@ -132,7 +132,7 @@ void Loading::Drop() {
 }
 
 std::string Loading::CameFrom() const {
-    return isLaunchLoading || !m_refused.empty() ? std::string() : m_cameFrom;
+    return isLaunchLoading || !m_refused.file.empty() ? std::string() : m_cameFrom;
 }
 
 void Loading::Wake() {
@@ -185,14 +185,14 @@ Routine Loading::LoadNextScene() {
     OnLoading(*this);
     Application& application = Application::Current();
     // What the page that was left reported is no longer anyone's concern.
-    application.TakeRefusedFile();
+    application.TakeRefusal();
     // The first file reported damaged as the scene comes in is the one to name: a template, say, rather than the
     // scene that places it. A scene that can't be loaded reports itself.
-    const auto refusal = [&] { return application.TakeRefusedFile(); };
+    const auto refusal = [&] { return application.TakeRefusal(); };
     co_await LoadScene(nextScene);
     // The child goes back to the page they came from, which will take the overlay away, rather than wait here for
     // ever. With no such page the game can't go on.
-    if (std::string refused = refusal(); !refused.empty()) {
+    if (Application::Refusal refused = refusal(); !refused.file.empty()) {
         const std::string before = PageBefore(nextScene, CameFrom());
         if (before.empty()) {
             application.GiveUp(std::move(refused));
@@ -201,7 +201,7 @@ Routine Loading::LoadNextScene() {
         m_refused = std::move(refused);
         nextScene = before;
         co_await LoadScene(nextScene);
-        if (std::string again = refusal(); !again.empty()) {
+        if (Application::Refusal again = refusal(); !again.file.empty()) {
             application.GiveUp(std::move(again));
             co_return;
         }
@@ -221,7 +221,7 @@ Routine Loading::RemoveAnim() {
     co_await Fade(block, 0, tweenTime);
 
     current = nullptr;
-    if (!m_refused.empty()) Application::Current().WentBack({m_refused, Scenes::ActiveName()});
+    if (!m_refused.file.empty()) Application::Current().WentBack({m_refused, Scenes::ActiveName()});
     OnRemoved(*this);
     Object().Destroy();
     // A listener may have begun the next change already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/application.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
@@ -73,7 +74,7 @@ private:
     /// is itself gone back to.
     std::string CameFrom() const;
     /// Goes back from a page that has come in, or gives up.
-    static void GoBack(std::string file);
+    static void GoBack(Application::Refusal refusal);
     /// Gone at once, leaving its input block to the next overlay.
     void Drop();
     Routine RemoveAnim();
@@ -85,7 +86,7 @@ private:
     /// to go back to.
     std::string m_cameFrom;
     /// Set when this overlay goes back from a page refused for this file.
-    std::string m_refused;
+    Application::Refusal m_refused;
     Ref<SceneObject> m_canvasBlock;
     bool m_removing = false;
     /// Its scene is in, and a refusal is no longer its to act on.

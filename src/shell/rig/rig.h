@@ -78,6 +78,8 @@ struct Clip {
     };
 
     std::string name;
+    /// The file that gives it first.
+    std::string file;
     float length = 0;
     bool loop = false;
     std::optional<int> then;

@@ -53,11 +53,14 @@ TextureFrame FrameOf(const Sprite& sprite, Vec2 origin) {
 REGISTER_ASSET(Rig);
 
 Asset<Rig> Rig::LoadAsset(const ResourceEntry& entry) {
-    auto rig = std::make_shared<Rig>(RigReader(entry).Take());
+    RigReader reader(entry);
     for (const std::string& clip : PlayedClips::On(entry.key)) {
-        if (!IndexOf(rig->clips, clip))
-            throw std::runtime_error(fmt::format("it lacks the clip \"{}\" that the game plays", clip));
+        if (reader.Has(clip)) continue;
+        const std::string heldBy = reader.HolderOfClip(clip, nullptr);
+        throw ContentError(fmt::format("{}: it lacks the clip \"{}\" that the game plays{}", entry.FileName(), clip,
+                                       heldBy.empty() ? "" : HeldIn(heldBy)));
     }
+    auto rig = std::make_shared<Rig>(reader.Take());
     for (const std::string& wanted : PlayedClips::EventsOf(entry.key)) {
         const std::size_t dot = wanted.find('.');
         const std::string clip = wanted.substr(0, dot), event = wanted.substr(dot + 1);
@@ -67,11 +70,35 @@ Asset<Rig> Rig::LoadAsset(const ResourceEntry& entry) {
             return !cue.slot && cue.name == event && cue.time <= played.length;
         };
         if (std::ranges::none_of(played.cues, raises))
-            throw std::runtime_error(
-                fmt::format("its clip \"{}\" lacks the event \"{}\" that the game waits for, by its end at {} s", clip,
-                            event, played.length));
+            throw ContentError(
+                fmt::format("{}: its clip \"{}\" lacks the event \"{}\" that the game waits for, by its end at {} s{}",
+                            entry.FileName(), clip, event, played.length,
+                            played.file == entry.FileName() ? "" : HeldIn(played.file)));
     }
     return rig;
+}
+
+std::string HolderOfClip(const std::vector<Clip>& clips, std::string_view name, const std::vector<std::string>& files,
+                         std::string fallback) {
+    if (files.size() == 1) return files.front();
+    // Numbered clips come in families, such as a file's spoken lines "say-211", "say-212": the file that gives the
+    // most of the family gives it all. Those numbered with as many digits are the nearer family.
+    const auto stem = [](std::string_view clip) {
+        const std::size_t digits = clip.size() - (clip.find_last_not_of("0123456789") + 1);
+        return std::pair(clip.substr(0, clip.size() - digits), digits);
+    };
+    if (stem(name).second == 0) return fallback;
+    for (const bool sameDigits : {true, false}) {
+        std::map<std::string, int> family;
+        for (const Clip& clip : clips) {
+            const bool alike = sameDigits ? stem(clip.name) == stem(name)
+                                          : stem(clip.name).first == stem(name).first && stem(clip.name).second > 0;
+            if (alike && std::ranges::find(files, clip.file) != files.end()) ++family[clip.file];
+        }
+        const auto most = std::ranges::max_element(family, {}, &std::pair<const std::string, int>::second);
+        if (most != family.end()) return most->first;
+    }
+    return fallback;
 }
 
 std::span<const Node> ItemsOf(const Node* field) {
@@ -102,13 +129,52 @@ const RigReader::File& RigReader::Gather(const ResourceEntry& entry, std::vector
     for (const Node& name : ItemsOf(file.root.Find("include"))) {
         const ResourceEntry& other = *Resources::Find(Rig::ASSET_KIND, ReadAssetKey(name, Rig::ASSET_KIND));
         if (std::ranges::count(includers, other.key)) name.Fail("the rig \"" + other.key + "\" would include itself");
+        file.includes.push_back(other.key);
         const File& included = Gather(other, includers);
         file.hasSlots |= included.hasSlots;
-        if (!included.art.empty()) file.art = included.art;
+        if (!included.art.empty()) file.art = included.art, file.artFile = included.artFile;
     }
+    if (file.root.Find("art")) file.artFile = *file.root.file;
     ReadIfGiven(file.root, "art", file.art);
     ReadIfGiven(file.root, "inPlace", file.inPlace);
     return m_files.emplace_back(std::move(file));
+}
+
+std::vector<std::string> RigReader::Included(const File& file) const {
+    std::vector<std::string> names;
+    for (const std::string& key : file.includes) {
+        const auto included = std::ranges::find(m_files, key, &File::key);
+        if (included == m_files.end()) continue;
+        if (std::ranges::find(names, *included->root.file) == names.end()) names.push_back(*included->root.file);
+        for (std::string& below : Included(*included)) {
+            if (std::ranges::find(names, below) == names.end()) names.push_back(std::move(below));
+        }
+    }
+    return names;
+}
+
+const RigReader::File* RigReader::FileOf(const Node& where) const {
+    for (const File& file : m_files) {
+        if (file.root.file == where.file) return &file;
+    }
+    return nullptr;
+}
+
+std::string RigReader::HolderOf(const Node& where) const {
+    const File* from = FileOf(where);
+    if (!from) return {};
+    // Of the files included, those of nothing but clips give no bones or slots.
+    std::vector<std::string> files;
+    for (const std::string& name : Included(*from)) {
+        const auto file = std::ranges::find_if(m_files, [&](const File& each) { return *each.root.file == name; });
+        if (file->root.Find("bones") || file->root.Find("slots")) files.push_back(name);
+    }
+    return files.size() == 1 ? files.front() : std::string();
+}
+
+std::string RigReader::HolderOfClip(std::string_view name, const Node* where) const {
+    const File* from = where ? FileOf(*where) : &m_files.back();
+    return from ? Rig2D::HolderOfClip(m_rig.clips, name, Included(*from), {}) : std::string();
 }
 
 const Node* RigReader::Setting(std::string_view name) const {
@@ -183,7 +249,8 @@ void RigReader::ReadBend(const Node& node, SlotData& slot) const {
 }
 
 int RigReader::FrameFor(const Node& picture, const SlotData& slot, const File& file) {
-    const std::string& art = file.art.empty() ? m_files.back().art : file.art;
+    const File& artFrom = file.art.empty() ? m_files.back() : file;
+    const std::string& art = artFrom.art;
     Node key = picture;
     if (!art.empty() && key.Text().find('/') == std::string::npos) key.scalar = art + "/" + key.Text();
 
@@ -191,7 +258,14 @@ int RigReader::FrameFor(const Node& picture, const SlotData& slot, const File& f
     const auto [known, isNew] = m_frames.try_emplace({slot.name, key.Text()}, static_cast<int>(table.frames.size()));
     if (!isNew) return known->second;
 
-    const auto sprite = ReadValue<Asset<Sprite>>(key);
+    Asset<Sprite> sprite;
+    try {
+        sprite = ReadValue<Asset<Sprite>>(key);
+    } catch (const ContentError& error) {
+        // A picture that another file's art should have had names that file too.
+        if (key.scalar == picture.scalar || artFrom.artFile.empty() || artFrom.artFile == *picture.file) throw;
+        throw ContentError(error.what() + HeldIn(artFrom.artFile));
+    }
     if (!sprite) picture.Fail("the picture \"" + key.Text() + "\" can't be loaded");
     TextureFrame frame = FrameOf(*sprite, slot.inPlace ? slot.at * glm::sign(slot.scale) : Vec2(0));
     frame.name = key.Text();

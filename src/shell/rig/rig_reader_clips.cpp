@@ -49,7 +49,7 @@ void RigReader::ReadClips() {
         const Node* clips = file.root.Find("clips");
         if (!clips) continue;
         for (const Node& clip : clips->Entries()) {
-            if (!m_clipSources.contains(clip.key)) inFileOrder.push_back({.name = clip.key});
+            if (!m_clipSources.contains(clip.key)) inFileOrder.push_back({.name = clip.key, .file = *file.root.file});
             m_clipSources[clip.key].push_back({&clip, &file});
         }
     }
@@ -102,7 +102,10 @@ void RigReader::ReadTrack(Clip& clip, const Source& source) {
     Track track{.property = property == "play" ? Property::Show : ReadWord<Property>(node, property)};
     const bool ofBone = track.property <= Property::Scale;
     if (!source.file->hasSlots && !(ofBone ? IndexOf(m_rig.bones, target) : IndexOf(m_rig.slots, target))) return;
-    track.target = ofBone ? Find(m_rig.bones, "bone", target, node) : Find(m_rig.slots, "slot", target, node);
+    const auto named = ofBone ? IndexOf(m_rig.bones, target) : IndexOf(m_rig.slots, target);
+    track.target = named    ? *named
+                   : ofBone ? Find(m_rig.bones, "bone", target, node, HolderOf(node))
+                            : Find(m_rig.slots, "slot", target, node, HolderOf(node));
     if (property == "play") return ReadCues(clip, track.target, node);
 
     if (ofBone && node.IsMap() && node.Find("sway")) {
@@ -126,7 +129,16 @@ void RigReader::ReadCues(Clip& clip, int slot, const Node& node) const {
     const SlotData& data = m_rig.slots[slot];
     if (!data.child && !data.childLost) node.Fail("only a slot with a rig can play clips");
     EachKey(node, [&](float time, Ease, const Node& name) {
-        if (data.child) Find(data.child->clips, "clip", name.Text(), name);
+        if (data.child && !IndexOf(data.child->clips, name.Text())) {
+            // The rig of the slot's actor should have held it, or the one of its files that gives its family.
+            std::vector<std::string> files;
+            for (const Clip& each : data.child->clips) {
+                if (std::ranges::find(files, each.file) == files.end()) files.push_back(each.file);
+            }
+            const std::string heldBy = Rig2D::HolderOfClip(data.child->clips, name.Text(), files,
+                                                           Resources::FileOf(Rig::ASSET_KIND, data.child->name));
+            Find(data.child->clips, "clip", name.Text(), name, heldBy);
+        }
         clip.cues.push_back({time, name.Text(), slot});
     });
 }

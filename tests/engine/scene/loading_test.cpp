@@ -221,15 +221,61 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
         const std::string_view says = one.says;
         const int earlier = says.empty() ? 0 : log.Count(one.says);
         EXPECT_EQ(Scenes::Load("needy"), std::string_view(one.refused).empty());
-        EXPECT_EQ(application.TakeRefusedFile(), one.refused);
+        EXPECT_EQ(application.TakeRefusal().file, one.refused);
         EXPECT_EQ(says.empty() ? 0 : log.Count(one.says), earlier + (says.empty() ? 0 : 1));
     }
     // Made by the code, too.
     EXPECT_EQ(Template::Create("Stump"), nullptr);
     EXPECT_EQ(log.Count("The template \"Stump\" is refused: Stump:1: it lacks an object \"Top\""), 1);
-    EXPECT_EQ(application.TakeRefusedFile(), "Stump");
+    EXPECT_EQ(application.TakeRefusal().file, "Stump");
     EXPECT_NE(Template::Create("Post"), nullptr);
-    EXPECT_EQ(application.TakeRefusedFile(), "");
+    EXPECT_EQ(application.TakeRefusal().file, "");
+}
+
+TEST_F(SceneFiles, AFaultAboutAPlacedObjectNamesAlsoTheFileThatShouldHaveHeldIt) {
+    AddTemplate("Bare", "children: [{name: Wire}]");
+    // Its root is Bare's, placed under another name.
+    AddTemplate("Shade", "template: Bare\nname: Shade");
+    AddTemplate("Twins", "children: [{template: Bare}, {template: Bare, name: Other}]");
+    const std::string layers = Resources::FileOf("data", "project");
+    struct Case {
+        const char* scene;
+        const char* says;
+        /// The file that should have held what was missing; empty when the scene's own object lacks it.
+        std::string heldBy;
+    };
+    const Case cases[] = {
+        {"- {template: Bare}\n- {name: A, Lamp: {twin: Bare}}", "placer:2: \"Bare\" has no Lamp", "Bare"},
+        {"- {template: Bare}\n- {name: A, Lamp: {twin: Bare/Tip}}", "placer:2: there is no object \"Tip\"", "Bare"},
+        {"- {template: Bare}\n- {name: A, Lamp: {onLit: Bare.Hear}}", "placer:2: \"Bare\" has no handler \"Hear\"",
+         "Bare"},
+        {"- {template: Bare, overrides: {Tip: {}}}", "placer:1: there is no object \"Tip\"", "Bare"},
+        // The scene placed Shade, which should bring what the scene asks of it, rather than Bare that Shade places.
+        {"- {template: Shade}\n- {name: A, Lamp: {twin: Shade}}", "placer:2: \"Shade\" has no Lamp", "Shade"},
+        {"- {template: Shade, overrides: {Tip: {}}}", "placer:1: there is no object \"Tip\"", "Shade"},
+        // Two of one name from one placed template are that template's to mend; from two files, neither's alone.
+        {"- {template: Twins}\n- {name: A, Lamp: {twin: Wire}}", "placer:2: \"Wire\" may be", "Twins"},
+        {"- {template: Bare}\n- {template: Shade}\n- {name: A, Lamp: {twin: Wire}}", "placer:3: \"Wire\" may be", ""},
+        // What the scene's own objects lack is the scene's alone.
+        {"- {name: B}\n- {name: A, Lamp: {twin: B}}", "placer:2: \"B\" has no Lamp", ""},
+        {"- {name: B}\n- {name: A, Lamp: {twin: B/Tip}}", "placer:2: there is no object \"Tip\"", ""},
+        {"- {name: A, layer: Nowhere}", "placer:1: unknown layer \"Nowhere\"", layers},
+    };
+    Application& application = Application::Current();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.scene);
+        Resources::AddText("scene", "placer", one.scene);
+        const std::string held = "; " + one.heldBy + " should hold it";
+        const int earlier = log.Count(one.says), earlierHeld = log.Count(held),
+                  earlierAny = log.Count("should hold it");
+        EXPECT_FALSE(Scenes::Load("placer"));
+        EXPECT_EQ(application.TakeRefusal(), (Application::Refusal{"placer", one.heldBy}));
+        EXPECT_EQ(log.Count(one.says), earlier + 1);
+        if (one.heldBy.empty())
+            EXPECT_EQ(log.Count("should hold it"), earlierAny);
+        else
+            EXPECT_EQ(log.Count(held), earlierHeld + 1);
+    }
 }
 
 TEST_F(SceneFiles, OverFramesTheOldSceneStaysUntilTheNewIsInAndKeptObjectsRemain) {

@@ -140,7 +140,7 @@ TEST_F(CsvScripts, AFieldRefusesAScriptOfAnotherKindThanItsReaderTakesNamingTheS
             EXPECT_EQ(log.Count(refusal), earlier + 1);
             // The script is the file to mend, not the scene that names it.
             const std::string script(refusal);
-            EXPECT_EQ(Application::Current().TakeRefusedFile(), script.substr(0, script.find(':')));
+            EXPECT_EQ(Application::Current().TakeRefusal().file, script.substr(0, script.find(':')));
         }
     }
 }

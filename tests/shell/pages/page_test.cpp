@@ -251,14 +251,15 @@ TEST_F(PageTest, APageThatMeetsADamagedFileGoesBackToThePageBeforeAndGivesUpWhen
         for (const std::string& line : test.lines) earlier.push_back(log.Count(line));
         Loading::Create(test.target);
         const Application& application = Application::Current();
-        AdvanceUntil([&] { return !application.DamagedFile().empty() || !application.WentBack().refused.empty(); });
+        AdvanceUntil(
+            [&] { return !application.DamagedFile().empty() || !application.WentBack().refused.file.empty(); });
         // Nothing goes round again.
         Advance(20);
         for (std::size_t i = 0; i < test.lines.size(); ++i)
             EXPECT_EQ(log.Count(test.lines[i]), earlier[i] + 1) << test.lines[i];
         EXPECT_EQ(application.DamagedFile(), test.givesUp ? test.named : "");
         if (test.givesUp) continue;
-        EXPECT_EQ(application.WentBack().refused, test.named);
+        EXPECT_EQ(application.WentBack().refused.file, test.named);
         EXPECT_EQ(application.WentBack().backTo, "Home");
         EXPECT_EQ(Scenes::ActiveName(), "Home");
         EXPECT_FALSE(Loading::current);

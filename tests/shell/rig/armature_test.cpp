@@ -132,8 +132,11 @@ TEST_F(ArmatureTest, ARigThatLacksAClipThatTheGamePlaysIsRefusedAsItLoadsAndRefu
     EXPECT_TRUE(Resources::Load<Rig>("lever"));
     EXPECT_EQ(application.RefusedFile(), "");
     EXPECT_FALSE(Resources::Load<Rig>("test/short"));
-    EXPECT_EQ(log.Count("Can't load rig \"test/short\": it lacks the clip \"twirl\" that the game plays"), 1);
-    EXPECT_EQ(application.RefusedFile(), "test/short");
+    // It gives no clip of its own, so the one rig that it includes should have given it.
+    EXPECT_EQ(log.Count("Can't load rig \"test/short\": test/short: it lacks the clip \"twirl\" that the game plays; "
+                        "lever should hold it"),
+              1);
+    EXPECT_EQ(Application::Current().TakeRefusal(), (Application::Refusal{"test/short", "lever"}));
 }
 
 TEST_F(ArmatureTest, ARigWhoseClipDoesNotRaiseAnEventThatTheGameWaitsForByItsEndIsRefused) {
@@ -158,7 +161,7 @@ TEST_F(ArmatureTest, ARigWhoseClipDoesNotRaiseAnEventThatTheGameWaitsForByItsEnd
         if (*refusal) {
             EXPECT_EQ(log.Count(refusal), earlier + 1);
         }
-        Application::Current().TakeRefusedFile();
+        Application::Current().TakeRefusal();
     }
 }
 

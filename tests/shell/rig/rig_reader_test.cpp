@@ -42,6 +42,63 @@ TEST_F(RigReaderTest, AFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
+    // An actor whose spoken lines come from a file of their own, beside its gestures.
+    Resources::AddText("rig", "gest", "clips: {nod: {length: 1}, wave: {length: 1}}");
+    Resources::AddText("rig", "said", "clips: {say-211: {length: 1}, say-212: {length: 1}}");
+    Resources::AddText("rig", "actor", "include: [gest, said]\nclips: {idle: {length: 1}}");
+    Resources::AddText("rig", "lone", "clips: {idle: {length: 1}}");
+    Resources::AddText("rig", "body", "bones: [{name: hip}]\nclips: {idle: {length: 1}}");
+    Resources::AddText("rig", "both", "include: [body, gest]");
+    Resources::AddText("rig", "painted", "art: nowhere");
+    Resources::AddText("rig", "limbs", "bones: [{name: hip}]\nslots: [{name: arm}]");
+    Resources::AddText("rig", "tail", "bones: [{name: tail}]");
+    Resources::AddText("rig", "short", "clips: {say-1: {length: 1}}");
+    struct Case {
+        const char* yaml;
+        const char* complaint;
+        /// The file that should have given it; empty when none can be told.
+        const char* heldBy;
+    };
+    const Case cases[] = {
+        // A clip that a slot's actor plays: of a numbered family, the file that gives the family, else the actor's.
+        {"slots: [{name: a, rig: actor}]\nclips: {b: {keys: {a.play: say-213}}}", "no clip \"say-213\"", "said"},
+        {"slots: [{name: a, rig: actor}]\nclips: {b: {keys: {a.play: bow}}}", "no clip \"bow\"", "actor"},
+        {"slots: [{name: a, rig: lone}]\nclips: {b: {keys: {a.play: bow}}}", "no clip \"bow\"", "lone"},
+        // What a file asks of those that it includes: the one that it includes, or the family's of several.
+        {"include: [body]\nclips: {b: {with: [bow]}}", "no clip \"bow\"", "body"},
+        {"include: [body]\nslots: [{name: a, bone: knee}]", "no bone \"knee\"", "body"},
+        {"include: [body]\nslots: []\nclips: {b: {keys: {knee.turn: 1}}}", "no bone \"knee\"", "body"},
+        {"include: [both]\nstart: bow", "no clip \"bow\"", ""},
+        {"include: [gest, said]\nstart: say-213", "no clip \"say-213\"", "said"},
+        // Of two numbered families, the one with as many digits; else any of the stem.
+        {"include: [said, short]\nstart: say-3", "no clip \"say-3\"", "short"},
+        {"include: [gest, said]\nstart: say-3", "no clip \"say-3\"", "said"},
+        {"include: [limbs]\nclips: {b: {keys: {hip.move: &a {0: [1, 1]}, knee.move: *a}}}", "no bone \"knee\"",
+         "limbs"},
+        {"include: [limbs]\nclips: {b: {keys: {knee.move: {0: [1, 1]}}}}", "no bone \"knee\"", "limbs"},
+        // Files of nothing but clips, included beside it, give no bones.
+        {"include: [limbs, gest]\nslots: [{name: a, bone: knee}]", "no bone \"knee\"", "limbs"},
+        {"include: [limbs, tail]\nslots: [{name: a, bone: knee}]", "no bone \"knee\"", ""},
+        // A picture is looked for in the art of the file that gives it.
+        {"include: [painted]\nslots: [{name: a, picture: wing}]", "unknown sprite \"nowhere/wing\"", "painted"},
+        {"art: nowhere\nslots: [{name: a, picture: wing}]", "unknown sprite \"nowhere/wing\"", ""},
+        // A file that includes none asks only itself.
+        {"clips: {b: {then: bow}}", "no clip \"bow\"", ""},
+    };
+    for (const auto& [yaml, complaint, heldBy] : cases) {
+        SCOPED_TRACE(yaml);
+        try {
+            Read(yaml);
+            ADD_FAILURE() << "read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(complaint));
+            EXPECT_EQ(error.File(), "sample");
+            EXPECT_EQ(error.HeldBy(), heldBy);
+        }
+    }
+}
+
 TEST_F(RigReaderTest, AChildRigThatCantBeReadLeavesItsSlotEmptyAndTheClipsWhole) {
     Resources::AddText("rig", "broken", "slots: [{name: arm, picture: ");
     const Rig rig = Read(R"(
