@@ -46,7 +46,7 @@ void Collider::OnDisable() {
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Extends<Collider>();
-    type.Field("size", &BoxCollider::size);
+    type.Field("size", &BoxCollider::size).Positive();
 }
 
 void BoxCollider::Place(const Affine& toWorld, Shape& shape) const {
@@ -55,7 +55,7 @@ void BoxCollider::Place(const Affine& toWorld, Shape& shape) const {
 
 void CircleCollider::Describe(Type<CircleCollider>& type) {
     type.Extends<Collider>();
-    type.Field("radius", &CircleCollider::radius);
+    type.Field("radius", &CircleCollider::radius).Positive();
 }
 
 void CircleCollider::Place(const Affine& toWorld, Shape& shape) const {

@@ -32,9 +32,21 @@ struct FieldInfo {
         positive = true;
         return *this;
     }
-    /// A reference that names the scene object which holds the field, or one of its components, is refused.
+    /// A list must have from `fewest` to `most` items.
+    FieldInfo& Items(std::size_t fewest, std::size_t most = std::numeric_limits<std::size_t>::max()) {
+        fewestItems = fewest;
+        mostItems = most;
+        return *this;
+    }
+    /// A reference that names the scene object which holds the field, or one of its components, is refused. Every
+    /// reference that a component holds is such a field unless it says `MayNameItsOwn()`.
     FieldInfo& Other() {
         other = true;
+        return *this;
+    }
+    /// For the few references that may rightly name the object that holds them.
+    FieldInfo& MayNameItsOwn() {
+        other = false;
         return *this;
     }
 
@@ -49,8 +61,16 @@ struct FieldInfo {
     bool required = false;
     bool positive = false;
     bool other = false;
+    std::size_t fewestItems = 0, mostItems = std::numeric_limits<std::size_t>::max();
     float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
 };
+
+/// Upper bounds that fields of one kind share across the type tables, wide enough for any sensible content and
+/// narrow enough that the code that uses them still works: a tool grown a hundredfold covers the whole screen.
+constexpr float MOST_SCALE = 10;     ///< A factor of size.
+constexpr float MOST_REACH = 20;     ///< A length in world units: the screen is 10 tall.
+constexpr float MOST_PIXELS = 1024;  ///< A length in canvas pixels: the screen is 768 by 1024.
+constexpr float MOST_SECONDS = 60;
 
 /// A class's fields and handlers: the one table behind loading, copying, the content check and calls by name.
 /// Its `void*` point at an object of exactly that class.
@@ -75,6 +95,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
+    /// Fields that this class cannot do without beyond those marked `Required()`: each entry is a set of fields of
+    /// which one must be set, a field of a base class that other classes of the base may leave out, say.
+    std::vector<std::vector<std::string>> requiredAny;
     std::unique_ptr<Component> (*create)() = nullptr;
 };
 
@@ -100,6 +123,13 @@ public:
         m_info.toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
     }
 
+    /// A scene must set one of these fields: fields of this class or of a base class, which the base and its other
+    /// classes may do without.
+    template <class... Names>
+    void Requires(const char* name, Names... others) {
+        m_info.requiredAny.push_back({name, others...});
+    }
+
     /// The scene object gets a component of this class first, unless it has one.
     template <class Other>
     void Needs() {
@@ -122,6 +152,7 @@ public:
                 const T& holder = *static_cast<const T*>(object);
                 return {(holder.*member).Get(), &holder};
             };
+            field.other = true;
         }
         return field;
     }

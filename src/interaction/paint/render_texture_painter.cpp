@@ -32,7 +32,7 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("useSourceTexSize", &Painter::useSourceTexSize);
     type.Field("canvasWidth", &Painter::canvasWidth, &Painter::SetCanvasWidth).Range(1, 4096);
     type.Field("canvasHeight", &Painter::canvasHeight, &Painter::SetCanvasHeight).Range(1, 4096);
-    type.Field("pixelsPerUnit", &Painter::pixelsPerUnit).Positive();
+    type.Field("pixelsPerUnit", &Painter::pixelsPerUnit).Range(1, MOST_PIXELS);
     type.Field("canvasColor", &Painter::m_canvasColor);
     type.Field("paintType", &Painter::paintType);
     type.Field("useVectorGraphic", &Painter::useVectorGraphic);
@@ -42,8 +42,8 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("paintShader", &Painter::paintShader);
     type.Field("scribbleShader", &Painter::scribbleShader);
     type.Field("penColor", &Painter::penColor);
-    type.Field("brushScale", &Painter::brushScale).Positive();
-    type.Field("drawLerpDamp", &Painter::drawLerpDamp);
+    type.Field("brushScale", &Painter::brushScale).Positive().Range(0, MOST_SCALE);
+    type.Field("drawLerpDamp", &Painter::drawLerpDamp).Positive().Range(0, 1);
     type.Field("isErase", &Painter::m_isEraser);
     type.Field("paintColorful", &Painter::paintColorful);
     type.Field("colorChangeRate", &Painter::colorChangeRate);

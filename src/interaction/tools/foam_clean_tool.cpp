@@ -11,8 +11,8 @@ REGISTER_COMPONENT(FoamCleanTool);
 void FoamCleanGroupTool::Describe(Type<FoamCleanGroupTool>& type) {
     type.Extends<BaseTool>();
     type.Field("showerParticle", &FoamCleanGroupTool::showerParticle);
-    type.Field("foamTools", &FoamCleanGroupTool::foamTools);
-    type.Field("onCleanComplete", &FoamCleanGroupTool::onCleanComplete);
+    type.Field("foamTools", &FoamCleanGroupTool::foamTools).Required().Items(1);
+    type.Field("onCleanComplete", &FoamCleanGroupTool::onCleanComplete).Required();
 }
 
 int FoamCleanGroupTool::RemainingFoam() const {
