@@ -7,8 +7,8 @@ REGISTER_COMPONENT(PaintCompleteChecker);
 void PaintCompleteChecker::Describe(Type<PaintCompleteChecker>& type) {
     type.Field("checkData", &PaintCompleteChecker::checkData);
     type.Field("canResetData", &PaintCompleteChecker::canResetData);
-    type.Field("painter", &PaintCompleteChecker::m_painter);
-    type.Field("BrushScale", &PaintCompleteChecker::m_brushScale).Positive().Range(0, MOST_SCALE);
+    type.Field("painter", &PaintCompleteChecker::m_painter).MayNameItsOwn();
+    type.Field("BrushScale", &PaintCompleteChecker::m_brushScale).Positive();
     type.Handler("Reset", &PaintCompleteChecker::Reset);
     type.Handler("RefreshBrush", &PaintCompleteChecker::RefreshBrush);
 }

@@ -42,8 +42,8 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("paintShader", &Painter::paintShader);
     type.Field("scribbleShader", &Painter::scribbleShader);
     type.Field("penColor", &Painter::penColor);
-    type.Field("brushScale", &Painter::brushScale).Positive().Range(0, MOST_SCALE);
-    type.Field("drawLerpDamp", &Painter::drawLerpDamp).Positive().Range(0, 1);
+    type.Field("brushScale", &Painter::brushScale).Positive();
+    type.Field("drawLerpDamp", &Painter::drawLerpDamp);
     type.Field("isErase", &Painter::m_isEraser);
     type.Field("paintColorful", &Painter::paintColorful);
     type.Field("colorChangeRate", &Painter::colorChangeRate);

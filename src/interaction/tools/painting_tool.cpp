@@ -33,7 +33,7 @@ Asset<Texture> SourcePicture(const Asset<Texture>& direct, const std::string& pa
 void CoveringTool::Describe(Type<CoveringTool>& type) {
     type.Extends<BaseTool>();
     type.Field("penTex", &CoveringTool::penTex);
-    type.Field("penScale", &CoveringTool::penScale).Positive().Range(0, MOST_SCALE);
+    type.Field("penScale", &CoveringTool::penScale).Positive();
     type.Field("check", &CoveringTool::check);
     type.Field("completeRate", &CoveringTool::completeRate).Range(0, 1);
     type.Field("OnCheckComplete", &CoveringTool::OnCheckComplete);
