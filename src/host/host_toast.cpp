@@ -19,7 +19,7 @@ constexpr std::string_view TEMPLATE = "host/Toast";
 REGISTER_COMPONENT(HostToast);
 
 void HostToast::Describe(Type<HostToast>& type) {
-    type.Field("group", &HostToast::group).Required();
+    type.Field("group", &HostToast::group).Required().MayNameItsOwn();
     type.Field("label", &HostToast::label).Required();
 }
 

@@ -245,13 +245,13 @@ row sealed:from:templates/AlertPopUp.yaml \
                 templates/Loading.yaml            game    refuses  'The template "Loading" is refused: templates/Loading.yaml:1: it lacks a top object with Loading, which' \
                                                                    templates/Loading.yaml
 row sealed:from:scenes/MapPage.yaml \
-                scenes/HomePage.yaml              robot   refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:1: it lacks an object with HomePageManager, which' \
+                scenes/HomePage.yaml              robot   refuses  'The scene "HomePage" is refused: scenes/HomePage.yaml:1: it lacks an object "PlayBtn" with Button, an object' \
                                                                    scenes/HomePage.yaml
 row sealed:from:scenes/MapPage.yaml \
-                scenes/HomePage.yaml              check   refuses  'scenes/HomePage.yaml: it lacks an object with HomePageManager, which'
+                scenes/HomePage.yaml              check   refuses  'scenes/HomePage.yaml: it lacks an object "PlayBtn" with Button, an object'
 row sealed:from:scenes/Level3.yaml \
                 scenes/Level2.yaml                'robot --level 2' \
-                                                          back     'The scene "Level2" is refused: scenes/Level2.yaml:1: it lacks an object with Level2::LevelPageManager' \
+                                                          back     'The scene "Level2" is refused: scenes/Level2.yaml:1: it lacks an object "Styles" with ToggleGroup, an object with Level2::LevelPageManager' \
                                                                    scenes/Level2.yaml
 row sealed:from:templates/ConfirmPopUp.yaml \
                 templates/AlertPopUp.yaml         check   refuses  '2 lines: templates/AlertPopUp.yaml: it lacks a top object with AlertPopUpController, which'

@@ -70,6 +70,12 @@ void FieldInfo::Check(const void* object, const Node& entry) const {
         CheckNumbers(*this, entry);
     if (!names.empty()) CheckNames(*this, entry);
     if (holds) holds(object);
+    if (entry.IsList() && (entry.children.size() < fewestItems || entry.children.size() > mostItems)) {
+        entry.Fail(fewestItems == mostItems
+                       ? fmt::format("\"{}\" must list {} items, not {}", name, fewestItems, entry.children.size())
+                       : fmt::format("\"{}\" must list from {} to {} items, not {}", name, fewestItems, mostItems,
+                                     entry.children.size()));
+    }
     if (!other) return;
     if (!reference) entry.Fail(fmt::format("\"{}\" is no reference that a component holds", name));
     const auto [targets, holder] = reference(object);
@@ -106,11 +112,18 @@ void TypeInfo::ReadRecord(void* object, const Node& map, const Resolver& resolve
 }
 
 void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> maps, std::string_view heldBy) const {
+    const auto sets = [&](const std::string& field) {
+        return std::any_of(maps.begin(), maps.end(),
+                           [&](const Node* map) { return map->Find(field) && !map->At(field).IsNull(); });
+    };
     for (const TypeInfo* type = this; type; type = type->base) {
+        for (const std::vector<std::string>& any : type->requiredAny) {
+            if (std::none_of(any.begin(), any.end(), sets))
+                where.Fail(fmt::format("{} needs its field \"{}\"", name, Join(any, "\" or \"")), heldBy);
+        }
         for (const FieldInfo& field : type->fields) {
-            const auto sets = [&](const Node* map) { return map->Find(field.name) && !map->At(field.name).IsNull(); };
-            if (!field.required || std::any_of(maps.begin(), maps.end(), sets)) continue;
-            where.Fail(fmt::format("{} needs its field \"{}\"", name, field.name), heldBy);
+            if (field.required && !sets(field.name))
+                where.Fail(fmt::format("{} needs its field \"{}\"", name, field.name), heldBy);
         }
     }
 }

@@ -25,6 +25,12 @@ namespace Limits {
 inline constexpr float LENGTH = 10000;
 /// A sorting order, either way.
 inline constexpr float SORTING_ORDER = 1000000;
+// Narrower bounds, wide enough for any sensible content and narrow enough that the code that uses them still works: a
+// tool grown a hundredfold covers the whole screen.
+inline constexpr float SCALE = 10;     ///< A factor of size.
+inline constexpr float REACH = 20;     ///< A length in world units: the screen is 10 tall.
+inline constexpr float PIXELS = 1024;  ///< A length in canvas pixels: the screen is 768 by 1024.
+inline constexpr float SECONDS = 60;
 }  // namespace Limits
 
 struct FieldInfo {
@@ -45,10 +51,22 @@ struct FieldInfo {
         positive = true;
         return *this;
     }
+    /// A list must have from `fewest` to `most` items.
+    FieldInfo& Items(std::size_t fewest, std::size_t most = std::numeric_limits<std::size_t>::max()) {
+        fewestItems = fewest;
+        mostItems = most;
+        return *this;
+    }
     /// A reference that names the scene object which holds the field, or one of its components, is refused; so is
-    /// each of a list.
+    /// each of a list. Every
+    /// reference that a component holds is such a field unless it says `MayNameItsOwn()`.
     FieldInfo& Other() {
         other = true;
+        return *this;
+    }
+    /// For the few references that may rightly name the object that holds them.
+    FieldInfo& MayNameItsOwn() {
+        other = false;
         return *this;
     }
 
@@ -101,6 +119,7 @@ struct FieldInfo {
     bool other = false;
     std::string_view names;
     bool noneNamed = false;
+    std::size_t fewestItems = 0, mostItems = std::numeric_limits<std::size_t>::max();
     float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
 };
 
@@ -131,6 +150,9 @@ struct TypeInfo {
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
     std::function<void(const void* object, std::span<const Node* const> maps)> together;
+    /// Fields that this class cannot do without beyond those marked `Required()`: each entry is a set of fields of
+    /// which one must be set, a field of a base class that other classes of the base may leave out, say.
+    std::vector<std::vector<std::string>> requiredAny;
     std::unique_ptr<Component> (*create)() = nullptr;
 };
 
@@ -167,6 +189,13 @@ public:
         };
     }
 
+    /// A scene must set one of these fields: fields of this class or of a base class, which the base and its other
+    /// classes may do without.
+    template <class... Names>
+    void Requires(const char* name, Names... others) {
+        m_info.requiredAny.push_back({name, others...});
+    }
+
     /// The scene object gets a component of this class first, unless it has one.
     template <class Other>
     void Needs() {
@@ -197,6 +226,7 @@ public:
                 }
                 return std::pair<std::vector<const Tracked*>, const Component*>(std::move(targets), &holder);
             };
+            field.other = true;
         }
         return field;
     }

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(PaintCompleteChecker);
 void PaintCompleteChecker::Describe(Type<PaintCompleteChecker>& type) {
     type.Field("checkData", &PaintCompleteChecker::checkData);
     type.Field("canResetData", &PaintCompleteChecker::canResetData);
-    type.Field("painter", &PaintCompleteChecker::m_painter);
+    type.Field("painter", &PaintCompleteChecker::m_painter).MayNameItsOwn();
     type.Field("BrushScale", &PaintCompleteChecker::m_brushScale).Positive();
     type.Handler("Reset", &PaintCompleteChecker::Reset);
     type.Handler("RefreshBrush", &PaintCompleteChecker::RefreshBrush);

@@ -32,7 +32,7 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("useSourceTexSize", &Painter::useSourceTexSize);
     type.Field("canvasWidth", &Painter::canvasWidth, &Painter::SetCanvasWidth).Range(1, 4096);
     type.Field("canvasHeight", &Painter::canvasHeight, &Painter::SetCanvasHeight).Range(1, 4096);
-    type.Field("pixelsPerUnit", &Painter::pixelsPerUnit).Positive();
+    type.Field("pixelsPerUnit", &Painter::pixelsPerUnit).Range(1, Limits::PIXELS);
     type.Field("canvasColor", &Painter::m_canvasColor);
     type.Field("paintType", &Painter::paintType);
     type.Field("useVectorGraphic", &Painter::useVectorGraphic);

@@ -7,7 +7,7 @@ namespace corallune::Samples {
 REGISTER_COMPONENT(Test);
 
 void Test::Describe(Type<Test>& type) {
-    type.Field("painter", &Test::painter);
+    type.Field("painter", &Test::painter).MayNameItsOwn();
     type.Handler("OnHover", &Test::OnHover);
 }
 

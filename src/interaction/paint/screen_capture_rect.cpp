@@ -42,7 +42,7 @@ REGISTER_COMPONENT(ScreenCaptureRect);
 void ScreenCaptureRect::Describe(Type<ScreenCaptureRect>& type) {
     type.Field("captureOffset", &ScreenCaptureRect::captureOffset);
     type.Field("captureSize", &ScreenCaptureRect::captureSize).AtLeast(0);
-    type.Field("renderCamera", &ScreenCaptureRect::renderCamera).Required();
+    type.Field("renderCamera", &ScreenCaptureRect::renderCamera).Required().MayNameItsOwn();
     type.Field("m_camereZone", &ScreenCaptureRect::m_camereZone);
     type.Field("outPutPainter", &ScreenCaptureRect::outPutPainter);
     type.Field("outPutSprite", &ScreenCaptureRect::outPutSprite);

@@ -12,12 +12,13 @@ REGISTER_COMPONENT(CollisionTriggerTool);
 
 void CollisionTriggerTool::Describe(Type<CollisionTriggerTool>& type) {
     type.Extends<BaseTool>();
+    type.Requires("colliders", "collidersContainer");
     type.Field("sendHoverEvtOnce", &CollisionTriggerTool::sendHoverEvtOnce);
-    type.Field("colliders", &CollisionTriggerTool::colliders);
+    type.Field("colliders", &CollisionTriggerTool::colliders).Items(1);
     type.Field("collidersContainer", &CollisionTriggerTool::collidersContainer);
     type.Field("dragingParticle", &CollisionTriggerTool::dragingParticle);
     type.Field("hoverParticle", &CollisionTriggerTool::hoverParticle);
-    type.Field("onHoverCollisionsEvt", &CollisionTriggerTool::onHoverCollisionsEvt);
+    type.Field("onHoverCollisionsEvt", &CollisionTriggerTool::onHoverCollisionsEvt).Required();
     type.Field("onHoverOutCollisionsEvt", &CollisionTriggerTool::onHoverOutCollisionsEvt);
     type.Handler("OnToolHover", &CollisionTriggerTool::OnToolHover);
     type.Handler("OnToolHoverOut", &CollisionTriggerTool::OnToolHoverOut);

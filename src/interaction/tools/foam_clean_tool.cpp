@@ -10,8 +10,8 @@ REGISTER_COMPONENT(FoamCleanTool);
 
 void FoamCleanGroupTool::Describe(Type<FoamCleanGroupTool>& type) {
     type.Extends<BaseTool>();
-    type.Field("showerParticle", &FoamCleanGroupTool::showerParticle);
-    type.Field("foamTools", &FoamCleanGroupTool::foamTools);
+    type.Field("showerParticle", &FoamCleanGroupTool::showerParticle).MayNameItsOwn();
+    type.Field("foamTools", &FoamCleanGroupTool::foamTools).Items(1);
     type.Field("onCleanComplete", &FoamCleanGroupTool::onCleanComplete);
 }
 

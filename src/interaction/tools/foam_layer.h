@@ -43,9 +43,9 @@ public:
 protected:
     template <class T>
     static void DescribeFoam(Type<T>& type) {
-        type.Field("checkData", &FoamLayer::checkData);
-        type.Field("foamTemplate", &FoamLayer::foamTemplate);
-        type.Field("foamAddContainer", &FoamLayer::foamAddContainer);
+        type.Field("checkData", &FoamLayer::checkData).Required();
+        type.Field("foamTemplate", &FoamLayer::foamTemplate).Required();
+        type.Field("foamAddContainer", &FoamLayer::foamAddContainer).Required();
         type.Field("addFoamCompleteRate", &FoamLayer::addFoamCompleteRate).Range(0, 1);
         type.Field("randomOffset", &FoamLayer::randomOffset);
         type.Field("randomScale", &FoamLayer::randomScale);

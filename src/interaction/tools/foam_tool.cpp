@@ -12,7 +12,7 @@ void FoamGroupTool::Describe(Type<FoamGroupTool>& type) {
     DescribeFoam(type);
     type.Field("addFoamSound", &FoamLayer::addFoamSound);
     type.Field("removeFoamSound", &FoamLayer::removeFoamSound);
-    type.Field("onAddComplete", &FoamGroupTool::onAddComplete);
+    type.Field("onAddComplete", &FoamGroupTool::onAddComplete).Required();
     type.Handler("ClearFoamData", &FoamLayer::ClearFoamData);
 }
 

@@ -19,7 +19,7 @@ void MakeupTool::Describe(Type<MakeupTool>& type) {
     type.Field("painterCanvas", &MakeupTool::painterCanvas).Required();
     type.Field("penTex", &MakeupTool::penTex);
     type.Field("sourceTex", &MakeupTool::sourceTex);
-    type.Field("penScale", &MakeupTool::penScale);
+    type.Field("penScale", &MakeupTool::penScale).Positive();
     type.Field("sourceTexPath", &MakeupTool::sourceTexPath);
     type.Field("painterCanvas2", &MakeupTool::painterCanvas2);
     type.Field("sourceTex2", &MakeupTool::sourceTex2);

@@ -33,9 +33,9 @@ Asset<Texture> SourcePicture(const Asset<Texture>& direct, const std::string& pa
 void CoveringTool::Describe(Type<CoveringTool>& type) {
     type.Extends<BaseTool>();
     type.Field("penTex", &CoveringTool::penTex);
-    type.Field("penScale", &CoveringTool::penScale);
+    type.Field("penScale", &CoveringTool::penScale).Positive();
     type.Field("check", &CoveringTool::check);
-    type.Field("completeRate", &CoveringTool::completeRate);
+    type.Field("completeRate", &CoveringTool::completeRate).Range(0, 1);
     type.Field("OnCheckComplete", &CoveringTool::OnCheckComplete);
 }
 

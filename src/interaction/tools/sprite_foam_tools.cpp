@@ -53,7 +53,7 @@ void SpriteFoamTool::OnTweenBackAction() {
 void SpriteFoamCleanTool::Describe(Type<SpriteFoamCleanTool>& type) {
     DescribeDressing(type, FOAM_NAMES);
     type.Field("foamTool", &SpriteFoamCleanTool::foamTool).Required();
-    type.Field("triggerRadius", &SpriteFoamCleanTool::triggerRadius).Positive().Range(0, Limits::LENGTH);
+    type.Field("triggerRadius", &SpriteFoamCleanTool::triggerRadius).Positive().Range(0, Limits::REACH);
     type.Field("maxY", &SpriteFoamCleanTool::maxY);
 }
 

@@ -11,7 +11,7 @@ void SpriteScribbleTool::Describe(Type<SpriteScribbleTool>& type) {
     names.used = OWN_NAMES.used;
     DescribeDressing(type, names);
     type.Field("painters", &SpriteScribbleTool::painters);
-    type.Field("checkOverRate", &SpriteScribbleTool::checkOverRate);
+    type.Field("checkOverRate", &SpriteScribbleTool::checkOverRate).Range(0, 1);
 }
 
 void SpriteScribbleTool::Start() {

@@ -7,7 +7,7 @@ namespace corallune {
 REGISTER_COMPONENT(TweezerLogic);
 
 void TweezerLogic::Describe(Type<TweezerLogic>& type) {
-    type.Field("tweezerItemImage", &TweezerLogic::tweezerItemImage).Required();
+    type.Field("tweezerItemImage", &TweezerLogic::tweezerItemImage).Required().MayNameItsOwn();
     type.Handler("AddItem", static_cast<void (TweezerLogic::*)(const Image&)>(&TweezerLogic::AddItem));
     type.Handler("AddItem", static_cast<void (TweezerLogic::*)(const SpriteRenderer&)>(&TweezerLogic::AddItem));
     type.Handler("ClearItem", &TweezerLogic::ClearItem);

@@ -18,8 +18,8 @@ constexpr float SECONDS = 0.5f;
 
 void TweezerPlate::Describe(Type<TweezerPlate>& type) {
     type.Extends<UiComponent>();
-    type.Field("startPosX", &TweezerPlate::startPosX);
-    type.Field("endPosX", &TweezerPlate::endPosX);
+    type.Field("startPosX", &TweezerPlate::startPosX).Range(-Limits::PIXELS, Limits::PIXELS);
+    type.Field("endPosX", &TweezerPlate::endPosX).Range(-Limits::PIXELS, Limits::PIXELS);
     type.Handler("AddImageToPlate", &TweezerPlate::AddImageToPlate);
     type.Handler("AddSpriteRendererToPlate", &TweezerPlate::AddSpriteRendererToPlate);
     type.Handler("ClearAllSprite", &TweezerPlate::ClearAllSprite);

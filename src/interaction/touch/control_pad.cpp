@@ -5,7 +5,7 @@ namespace corallune {
 REGISTER_COMPONENT(ControlPad);
 
 void ControlPad::Describe(Type<ControlPad>& type) {
-    type.Field("circleDrag", &ControlPad::circleDrag).Required();
+    type.Field("circleDrag", &ControlPad::circleDrag).Required().MayNameItsOwn();
     type.Handler("TouchDown", &ControlPad::TouchDown);
     type.Handler("TouchUp", &ControlPad::TouchUp);
     type.Handler("Click", &ControlPad::Click);

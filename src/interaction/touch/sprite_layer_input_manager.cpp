@@ -14,7 +14,7 @@ void SpriteLayerInputManager::Describe(Type<SpriteLayerInputManager>& type) {
     type.Field("isCheckMoveOnUI", &SpriteLayerInputManager::isCheckMoveOnUI);
     type.Field("layerMask", &SpriteLayerInputManager::layerMask);
     type.Field("raycastCamera", &SpriteLayerInputManager::raycastCamera);
-    type.Field("messageReceiver", &SpriteLayerInputManager::messageReceiver);
+    type.Field("messageReceiver", &SpriteLayerInputManager::messageReceiver).MayNameItsOwn();
     type.Field("clickDelta", &SpriteLayerInputManager::clickDelta);
     type.Field("clickMoveValid", &SpriteLayerInputManager::clickMoveValid);
     type.Field("clickNoneMoveValid", &SpriteLayerInputManager::clickNoneMoveValid);

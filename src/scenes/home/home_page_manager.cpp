@@ -3,6 +3,8 @@
 #include "engine/input/application.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/needs.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -27,6 +29,16 @@ namespace {
 }  // namespace
 
 REGISTER_COMPONENT(HomePageManager);
+
+namespace {
+
+// The play button is turned off while the page opens, and the corner buttons come in through their effects.
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    Scenes::ASSET_KIND, "HomePage",
+    {Need::Holding<Button>("PlayBtn"), Need::Holding<UIEffect>("PrivacyBtn"), Need::Holding<UIEffect>("ResetBtn"),
+     Need::Holding<UIEffect>("RateUsBtn"), Need::Holding<UIEffect>("MoreBtn")});
+
+}  // namespace
 
 void HomePageManager::Describe(Type<HomePageManager>& type) {
     type.Extends<GamePageManager>();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/needs.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
 #include "scenes/level/lock.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr float BAR_SHOWN_X = 85, FIRST_BAR_HIDDEN_X = -90, SECOND_BAR_HIDDEN_X = -120;
 constexpr float ICON_SLIDE = 200;
 constexpr int LAST_SLIDING_ICON = 6;
+// The sets of choices that the second bar shows, which `ClearChoice` empties through their groups.
+[[maybe_unused]] const bool NEEDED = Needs::Add(Scenes::ASSET_KIND, "Level2", {Need::Holding<ToggleGroup>("Styles")}) &&
+                                     Needs::Add(Scenes::ASSET_KIND, "Level3", {Need::Holding<ToggleGroup>("Jewels")});
 
 }  // namespace
 

@@ -20,9 +20,10 @@ constexpr int STEP_COUNT = 5;
 void LevelView::Describe(Type<LevelView>& type) {
     type.Extends<BaseView>();
     type.Field("startStory", &LevelView::startStory).Required();
+    // Which levels play the closing story and keep their steps in `tools` is up to each level's own table.
     type.Field("finishStory", &LevelView::finishStory);
     type.Field("gaming", &LevelView::gaming).Required();
-    type.Field("tools", &LevelView::tools);
+    type.Field("tools", &LevelView::tools).Items(STEP_COUNT, STEP_COUNT);
     type.Field("useToolInOrder", &LevelView::useToolInOrder);
 }
 

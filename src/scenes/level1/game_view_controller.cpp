@@ -17,6 +17,7 @@ REGISTER_COMPONENT(LevelPageManager);
 void GameViewController::Describe(Type<GameViewController>& type) {
     using View = GameViewController;
     type.Extends<LevelView>();
+    type.Requires("finishStory");
     type.Field("searchEngine", &View::searchEngine).Required();
     type.Field("searchButton", &View::searchButton).Required();
     type.Field("handClickTip", &View::handClickTip).Required().Other();

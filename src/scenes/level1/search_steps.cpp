@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/needs.h"
+#include "engine/scene/scenes.h"
+#include "interaction/touch/sprite_touch.h"
 #include "scenes/level/level_page.h"
 #include "scenes/level/lock.h"
 #include "scenes/level1/level_page_manager.h"
@@ -12,6 +14,10 @@ namespace {
 constexpr int BOOKS_TO_FIND = 6;
 // A book on the shelf is tapped through its collider, which `OnBookClick` turns off.
 [[maybe_unused]] const bool NEEDED = Needs::Add("template", "level1/ShelvedBook", {Need::Holding<BoxCollider>("/")});
+// The search button, shown once the letters are placed, is tapped through its collider.
+[[maybe_unused]] const bool SEARCH_NEEDED =
+    Needs::Add(Scenes::ASSET_KIND, "Level1",
+               {Need::Holding<SpriteTouch>("SearchButton"), Need::Holding<Collider>("SearchButton")});
 
 }  // namespace
 

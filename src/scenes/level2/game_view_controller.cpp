@@ -28,6 +28,7 @@ REGISTER_COMPONENT(GameViewController);
 void GameViewController::Describe(Type<GameViewController>& type) {
     using View = GameViewController;
     type.Extends<LevelView>();
+    type.Requires("tools");
     type.Field("serethArmature", &View::serethArmature).Required();
     type.Field("tamsekArmature", &View::tamsekArmature).Required();
     type.Field("progress", &View::progress).Required();

@@ -42,6 +42,8 @@ REGISTER_COMPONENT(GameViewController);
 void GameViewController::Describe(Type<GameViewController>& type) {
     using View = GameViewController;
     type.Extends<LevelView>();
+    type.Requires("finishStory");
+    type.Requires("tools");
     type.Field("progress", &View::progress).Required();
     type.Field("serethArmature", &View::serethArmature).Required();
     type.Field("stones", &View::stones).Required();

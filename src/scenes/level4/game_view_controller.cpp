@@ -21,6 +21,8 @@ REGISTER_COMPONENT(GameViewController);
 
 void View::Describe(Type<View>& type) {
     type.Extends<LevelView>();
+    type.Requires("finishStory");
+    type.Requires("tools");
     type.Field("plate", &View::plate).Required();
     type.Field("progress", &View::progress).Required();
     type.Field("handClickTip", &View::handClickTip).Required().Other();

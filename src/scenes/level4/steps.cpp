@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/drag/sprite_drag.h"
 #include "interaction/hud/progress_indicator.h"
@@ -26,6 +28,9 @@ constexpr const char* TICKING = "tick";
 constexpr float HAMMER_WORK = 4;
 /// Of the hammer's slot: the child that makes the noise.
 constexpr int KNOCKS = 3;
+// The heater is switched on by a tap on its switch, which waits turned off until the glass is in place.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add(Scenes::ASSET_KIND, "Level4", {Need::Holding<SpriteTouch>("SwitchOff")});
 
 }  // namespace
 

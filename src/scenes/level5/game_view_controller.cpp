@@ -19,6 +19,8 @@ REGISTER_COMPONENT(GameViewController);
 
 void GameViewController::Describe(Type<GameViewController>& type) {
     type.Extends<LevelView>();
+    type.Requires("finishStory");
+    type.Requires("tools");
     type.Field("maskBanner", &GameViewController::maskBanner).Required();
     type.Field("onlooker", &GameViewController::onlooker).Required();
     type.Field("container", &GameViewController::container).Required();

@@ -46,7 +46,7 @@ void RequestInterstitial() {
 REGISTER_COMPONENT(MapPageViewController);
 
 void MapPageViewController::Describe(Type<MapPageViewController>& type) {
-    type.Field("container", &MapPageViewController::container).Required();
+    type.Field("container", &MapPageViewController::container).Required().MayNameItsOwn();
     type.Field("roadLvs", &MapPageViewController::roadLvs).Required();
     type.Field("sign", &MapPageViewController::sign).Required();
     type.Field("mapStatusGray", &MapPageViewController::mapStatusGray).Required();

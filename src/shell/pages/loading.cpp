@@ -69,7 +69,7 @@ struct Loading::Watch : Tracked {
 };
 
 void Loading::Describe(Type<Loading>& type) {
-    type.Field("canvas", &Loading::canvas).Required();
+    type.Field("canvas", &Loading::canvas).Required().MayNameItsOwn();
     type.Field("block", &Loading::block).Required();
     type.Field("content", &Loading::content).Required();
     type.Field("transitionAnim", &Loading::transitionAnim);

@@ -18,12 +18,12 @@ T ReadWord(const Node& entry, std::string word) {
 
 /// Longer than any clip is meant to last, and short enough that one which ends so late is seen to be a mistake rather
 /// than a wait for ever.
-constexpr float MOST_SECONDS = 600;
+constexpr float LONGEST_CLIP = 600;
 
 float NotNegative(const Node& where, float seconds) {
     if (seconds < 0) where.Fail("a time can't be negative");
-    if (!(seconds <= MOST_SECONDS))
-        where.Fail(fmt::format("a time can't be more than {} s, not {}", MOST_SECONDS, seconds));
+    if (!(seconds <= LONGEST_CLIP))
+        where.Fail(fmt::format("a time can't be more than {} s, not {}", LONGEST_CLIP, seconds));
     return seconds;
 }
 
@@ -112,8 +112,8 @@ void RigReader::ReadTrack(Clip& clip, const Source& source) {
         node.AllowOnly({"sway", "period", "phase"});
         track.keys.push_back({.value = ReadKeyValue(track, node.At("sway"), *source.file)});
         track.period = node.At("period").Float();
-        if (!(track.period > 0 && track.period <= MOST_SECONDS))
-            node.Fail(fmt::format("a period must be more than 0 and at most {} s", MOST_SECONDS));
+        if (!(track.period > 0 && track.period <= LONGEST_CLIP))
+            node.Fail(fmt::format("a period must be more than 0 and at most {} s", LONGEST_CLIP));
         ReadIfGiven(node, "phase", track.phase);
     } else {
         EachKey(node, [&](float time, Ease ease, const Node& value) {

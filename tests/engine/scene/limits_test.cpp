@@ -26,6 +26,9 @@ public:
     Ref<SceneObject> next;
     Ref<Kiln> partner;
     std::vector<Ref<SceneObject>> hints;
+    Ref<SceneObject> beside;
+    Ref<Kiln> itself;
+    std::vector<Ref<SceneObject>> row;
     std::vector<Shelf> shelves;
     std::string chime;
     std::vector<std::string> pictures;
@@ -39,6 +42,9 @@ public:
         type.Field("next", &Kiln::next).Other();
         type.Field("partner", &Kiln::partner).Other();
         type.Field("hints", &Kiln::hints).Other();
+        type.Field("beside", &Kiln::beside);
+        type.Field("itself", &Kiln::itself).MayNameItsOwn();
+        type.Field("row", &Kiln::row).Items(1, 3);
         type.Field("shelves", &Kiln::shelves);
         type.Field("chime", &Kiln::chime).Names("sound");
         type.Field("pictures", &Kiln::pictures).Names(FieldInfo::STREAMED);
@@ -72,6 +78,10 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
         {"next: ./Below", ""},
         {"hints: [Other, ./Below]", ""},
         {"chime: kiln/ding, pictures: [kiln/glaze.png], after: bad", ""},
+        {"beside: Other, itself: Holder, row: [Other]", ""},
+        // A list of references, as one, names other objects unless it says otherwise.
+        {"row: [Other, Holder, ./Below]",
+         "bad:4: \"row\" names the object that holds it, Holder, and must name another"},
         // Out of range, each number where it is written.
         {"loads: 11", "bad:4: \"loads\" must be from 0 to 10, not 11"},
         {"loads: -1", "bad:4: \"loads\" must be from 0 to 10, not -1"},
@@ -98,6 +108,11 @@ TEST_F(FieldLimits, AreKeptWhereFieldsAreReadAndNameTheFileAndLineOfTheNumber) {
         {"pictures: [kiln/glaze.png,\n    '']", "bad:5: \"pictures\" is empty, and must name a streamed file"},
         {"pictures: [kiln/glaze]", "bad:4: \"pictures\" names the streamed file \"kiln/glaze\", which the index"},
         {"after: kiln/ding", "bad:4: \"after\" names the scene \"kiln/ding\", which the index doesn't list"},
+        // Every reference is held to that unless it says otherwise.
+        {"beside: Holder", "bad:4: \"beside\" names the object that holds it, Holder, and must name another"},
+        // Lists too short or too long.
+        {"row: []", "bad:4: \"row\" must list from 1 to 3 items, not 0"},
+        {"row: [Other, Other, Other, Other]", "bad:4: \"row\" must list from 1 to 3 items, not 4"},
     };
     for (const auto& [fields, refusal] : cases) {
         SCOPED_TRACE(fields);
@@ -143,6 +158,60 @@ TEST_F(FieldLimits, OfAUIElementsSizeDependOnItsAnchorsWhereverEitherIsWritten) 
                            fmt::format("- {{name: Canvas, Canvas: {{}}, children: [{{name: Top}}]}}\n- "
                                        "{}\n",
                                        element));
+        EXPECT_EQ(Scenes::Load("bad"), !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+    }
+}
+
+/// Burns either of two fuels, and needs one of them; a kiln of its kind may go without a door.
+class Oven : public Kiln {
+public:
+    float coal = 0, wood = 0;
+    Ref<SceneObject> door;
+
+    static void Describe(Type<Oven>& type) {
+        type.Extends<Kiln>();
+        type.Requires("coal", "wood");
+        type.Field("coal", &Oven::coal);
+        type.Field("wood", &Oven::wood);
+        type.Field("door", &Oven::door);
+    }
+};
+REGISTER_COMPONENT(Oven);
+
+/// Needs the door that an oven may go without.
+class ClosedOven : public Oven {
+public:
+    static void Describe(Type<ClosedOven>& type) {
+        type.Extends<Oven>();
+        type.Requires("door");
+    }
+};
+REGISTER_COMPONENT(ClosedOven);
+
+TEST_F(FieldLimits, ClassesRequireOneOfSeveralFieldsOrAFieldOfTheirBase) {
+    struct Case {
+        const char* component;
+        /// Empty when the scene loads.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Oven: {coal: 1}", ""},
+        {"Oven: {wood: 1}", ""},
+        {"Oven: {coal: 1, wood: 2}", ""},
+        {"Oven: {loads: 1}", "bad:2: Oven needs its field \"coal\" or \"wood\""},
+        {"ClosedOven: {coal: 1, door: Other}", ""},
+        {"ClosedOven: {coal: 1}", "bad:2: ClosedOven needs its field \"door\""},
+        {"ClosedOven: {door: Other}", "bad:2: ClosedOven needs its field \"coal\" or \"wood\""},
+        // The base alone may go without the fields that its classes need.
+        {"Kiln: {loads: 1}", ""},
+    };
+    for (const auto& [component, refusal] : cases) {
+        SCOPED_TRACE(component);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("scene", "bad", fmt::format("- {{name: Other}}\n- {{name: Holder, {}}}\n", component));
         EXPECT_EQ(Scenes::Load("bad"), !*refusal);
         if (*refusal) {
             EXPECT_EQ(log.Count(refusal), earlier + 1);
