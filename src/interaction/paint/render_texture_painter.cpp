@@ -43,7 +43,8 @@ void Painter::Describe(Type<Painter>& type) {
     type.Field("scribbleShader", &Painter::scribbleShader);
     type.Field("penColor", &Painter::penColor);
     type.Field("brushScale", &Painter::brushScale).Positive();
-    type.Field("drawLerpDamp", &Painter::drawLerpDamp);
+    // The step between two stamps, as a share of the pen: at 0 or below a stroke would never move on.
+    type.Field("drawLerpDamp", &Painter::drawLerpDamp).Positive();
     type.Field("isErase", &Painter::m_isEraser);
     type.Field("paintColorful", &Painter::paintColorful);
     type.Field("colorChangeRate", &Painter::colorChangeRate);

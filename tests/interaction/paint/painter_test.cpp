@@ -42,8 +42,12 @@ TEST_F(PainterTest, StampsStartAtThePreviousPointAndStopShortOfTheCurrentOne) {
 }
 
 TEST_F(PainterTest, AStepOfNothingDrawsNothingAndIsLoggedOnce) {
-    for (const std::string fields : {"penTex: pen, drawLerpDamp: 0", "brushScale: 1"}) {
-        Stroke(OpenPaper("paintType: DrawLine, useVectorGraphic: false, " + fields), {{-1, 0}, {0, 0}, {1, 0}});
+    // A scene can't give a step of 0, but the code may.
+    for (const bool noStep : {true, false}) {
+        auto& painter = OpenPaper(std::string("paintType: DrawLine, useVectorGraphic: false, ") +
+                                  (noStep ? "penTex: pen" : "brushScale: 1"));
+        if (noStep) painter.drawLerpDamp = 0;
+        Stroke(painter, {{-1, 0}, {0, 0}, {1, 0}});
         EXPECT_THAT(PixelAt({0, 0}), LooksLike(BLANK));
     }
     EXPECT_EQ(log.Count("to stamp with"), 2);
