@@ -77,7 +77,6 @@ void FieldInfo::Check(const void* object, const Node& entry) const {
                                      entry.children.size()));
     }
     if (!other) return;
-    if (!reference) entry.Fail(fmt::format("\"{}\" is no reference that a component holds", name));
     const auto [targets, holder] = reference(object);
     for (const Tracked* target : targets) {
         if (!target) continue;
@@ -112,10 +111,7 @@ void TypeInfo::ReadRecord(void* object, const Node& map, const Resolver& resolve
 }
 
 void TypeInfo::CheckRequired(const Node& where, std::span<const Node* const> maps, std::string_view heldBy) const {
-    const auto sets = [&](const std::string& field) {
-        return std::any_of(maps.begin(), maps.end(),
-                           [&](const Node* map) { return map->Find(field) && !map->At(field).IsNull(); });
-    };
+    const auto sets = [&](const std::string& field) { return FieldWritten(maps, field) != nullptr; };
     for (const TypeInfo* type = this; type; type = type->base) {
         for (const std::vector<std::string>& any : type->requiredAny) {
             if (std::none_of(any.begin(), any.end(), sets))

@@ -57,14 +57,8 @@ struct FieldInfo {
         mostItems = most;
         return *this;
     }
-    /// A reference that names the scene object which holds the field, or one of its components, is refused; so is
-    /// each of a list. Every
-    /// reference that a component holds is such a field unless it says `MayNameItsOwn()`.
-    FieldInfo& Other() {
-        other = true;
-        return *this;
-    }
-    /// For the few references that may rightly name the object that holds them.
+    /// Every reference that a component holds, or list of them, must name another object than the one that holds it
+    /// (or one of its components); this is for the few that may rightly name their own.
     FieldInfo& MayNameItsOwn() {
         other = false;
         return *this;
@@ -116,6 +110,7 @@ struct FieldInfo {
     std::function<void(const void* object)> holds;
     bool required = false;
     bool positive = false;
+    /// Set for each reference that a component holds, unless it says `MayNameItsOwn()`.
     bool other = false;
     std::string_view names;
     bool noneNamed = false;

@@ -39,11 +39,10 @@ void BaseTool::Describe(Type<BaseTool>& type) {
     type.Field("startDragVoicePath", &BaseTool::startDragVoicePath).Names(AudioClip::ASSET_KIND);
     type.Field("dragingToolSoundPath", &BaseTool::dragingToolSoundPath).Names(AudioClip::ASSET_KIND);
     type.Field("endDragSoundPath", &BaseTool::endDragSoundPath).Names(AudioClip::ASSET_KIND);
-    // A hint is shown and hidden by itself: were it the tool, hiding it would hide the tool.
-    type.Field("dragDestroyTip", &BaseTool::dragDestroyTip).Other();
-    type.Field("dragHideTip", &BaseTool::dragHideTip).Other();
-    type.Field("draggingTip", &BaseTool::draggingTip).Other();
-    type.Field("draggingTips", &BaseTool::draggingTips).Other();
+    type.Field("dragDestroyTip", &BaseTool::dragDestroyTip);
+    type.Field("dragHideTip", &BaseTool::dragHideTip);
+    type.Field("draggingTip", &BaseTool::draggingTip);
+    type.Field("draggingTips", &BaseTool::draggingTips);
     type.Field("hideDragginTipsTime", &BaseTool::hideDragginTipsTime);
     type.Handler("SetDragEnable", &BaseTool::SetDragEnable);
     type.Handler("SetTouchEnable", &BaseTool::SetTouchEnable);

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(FinishPageManager);
 void FinishUIController::Describe(Type<FinishUIController>& type) {
     type.Field("btnHome", &FinishUIController::btnHome).Required();
     type.Field("btnMoregame", &FinishUIController::btnMoregame).Required();
-    type.Field("handTip", &FinishUIController::handTip).Required().Other();
+    type.Field("handTip", &FinishUIController::handTip).Required();
 }
 
 Routine FinishUIController::ShowUI(float delay) {

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(Level6Story);
 void Level6Story::Describe(Type<Level6Story>& type) {
     type.Extends<LevelStoryBase>();
     type.Field("lv6_1", &Level6Story::lv6_1).Required();
-    type.Field("next", &Level6Story::next).Required().Other();
+    type.Field("next", &Level6Story::next).Required();
     type.Field("nextText", &Level6Story::nextText).Required();
     type.Field("nextBG", &Level6Story::nextBG).Required();
     type.Field("nextDisplay", &Level6Story::nextDisplay).Required();

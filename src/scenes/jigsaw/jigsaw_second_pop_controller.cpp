@@ -26,7 +26,7 @@ void JigsawSecondPopController::Describe(Type<JigsawSecondPopController>& type) 
     type.Field("part5", &Jigsaw::part5);
     type.Field("mask1", &Jigsaw::mask1);
     type.Field("maskLight", &Jigsaw::maskLight);
-    type.Field("handTip", &Jigsaw::handTip).Other();
+    type.Field("handTip", &Jigsaw::handTip);
     type.Field("currentText", &Jigsaw::currentText).Required();
     type.Field("totalText", &Jigsaw::totalText).Required();
     type.Field("doneImage", &Jigsaw::doneImage).Required();

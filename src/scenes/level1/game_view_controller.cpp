@@ -20,7 +20,7 @@ void GameViewController::Describe(Type<GameViewController>& type) {
     type.Requires("finishStory");
     type.Field("searchEngine", &View::searchEngine).Required();
     type.Field("searchButton", &View::searchButton).Required();
-    type.Field("handClickTip", &View::handClickTip).Required().Other();
+    type.Field("handClickTip", &View::handClickTip).Required();
     type.Field("letters", &View::letters).Required();
     type.Field("letterStartPos", &View::letterStartPos).Required();
     type.Field("bookList", &View::bookList).Required();
@@ -34,7 +34,7 @@ void GameViewController::Describe(Type<GameViewController>& type) {
     type.Field("painter", &View::painter).Required();
     type.Field("chips", &View::chips).Required();
     type.Field("chipStartPos", &View::chipStartPos).Required();
-    type.Field("handSpriteTip", &View::handSpriteTip).Required().Other();
+    type.Field("handSpriteTip", &View::handSpriteTip).Required();
     type.Field("chipAll", &View::chipAll).Required();
     type.Field("chipCountText", &View::chipCountText).Required();
     type.Field("flashLightTool", &View::flashLightTool).Required();

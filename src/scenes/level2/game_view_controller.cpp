@@ -42,7 +42,7 @@ void GameViewController::Describe(Type<GameViewController>& type) {
     type.Field("retinaSpriteRenderer", &View::retinaSpriteRenderer).Required();
     type.Field("wornStyle", &View::wornStyle).Required();
     type.Field("mix", &View::mix).Required();
-    type.Field("handClickTip", &View::handClickTip).Required().Other();
+    type.Field("handClickTip", &View::handClickTip).Required();
     type.Handler("OnWaterHover", &View::OnWaterHover);
     type.Handler("OnCosmeticHover", &View::OnCosmeticHover);
     type.Handler("OnSoapComplete", &View::OnSoapComplete);

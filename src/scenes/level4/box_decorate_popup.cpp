@@ -100,7 +100,7 @@ void Popup::Describe(Type<Popup>& type) {
     type.Field("canvasPaint", &Popup::canvasPaint).Required();
     type.Field("pattern", &Popup::pattern).Required();
     type.Field("paintCanvasSpriteRender", &Popup::paintCanvasSpriteRender).Required();
-    type.Field("handTip", &Popup::handTip).Other();
+    type.Field("handTip", &Popup::handTip);
     type.Handler("ShowSecondBar", &Popup::ShowSecondBar);
     type.Handler("ChangePenColor", &Popup::ChangePenColor);
     type.Handler("ChangePattern", &Popup::ChangePattern);

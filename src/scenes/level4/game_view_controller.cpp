@@ -25,8 +25,8 @@ void View::Describe(Type<View>& type) {
     type.Requires("tools");
     type.Field("plate", &View::plate).Required();
     type.Field("progress", &View::progress).Required();
-    type.Field("handClickTip", &View::handClickTip).Required().Other();
-    type.Field("handSpriteTip", &View::handSpriteTip).Required().Other();
+    type.Field("handClickTip", &View::handClickTip).Required();
+    type.Field("handSpriteTip", &View::handSpriteTip).Required();
     type.Field("heater", &View::heater).Required();
     type.Field("glassSetPos", &View::glassSetPos).Required();
     type.Field("heaterButtonOn", &View::heaterButtonOn).Required();

@@ -34,8 +34,8 @@ void LevelStartStory::Describe(Type<LevelStartStory>& type) {
     type.Field("ecalp", &LevelStartStory::ecalp).Required();
     type.Field("water1", &LevelStartStory::water1).Required();
     type.Field("water4", &LevelStartStory::water4).Required();
-    type.Field("handClickTip", &LevelStartStory::handClickTip).Required().Other();
-    type.Field("nextMark", &LevelStartStory::nextMark).Required().Other();
+    type.Field("handClickTip", &LevelStartStory::handClickTip).Required();
+    type.Field("nextMark", &LevelStartStory::nextMark).Required();
     type.Field("placeBlock", &LevelStartStory::placeBlock).Required();
     type.Field("riverLife", &LevelStartStory::riverLife).Required();
     type.Field("lifeBar", &LevelStartStory::lifeBar).Required();

@@ -13,7 +13,7 @@ void LevelStoryBase::Describe(Type<LevelStoryBase>& type) {
     type.Field("bottomText", &LevelStoryBase::bottomText).Required();
     type.Field("dialogueCsv", &LevelStoryBase::dialogueCsv).Required().Holds(CSV::Of(CSV::STORY));
     type.Field("headIcons", &LevelStoryBase::headIcons).Required();
-    type.Field("skipButton", &LevelStoryBase::skipButton).Other();
+    type.Field("skipButton", &LevelStoryBase::skipButton);
     type.Handler("SkipAll", &LevelStoryBase::SkipAll);
     for (const char* name : {"ContinueDialogue", "StartAnimation", "ShowArmature"}) {
         type.Handler(name, &LevelStoryBase::ContinueDialogue);

@@ -50,7 +50,7 @@ void NewMessageBox::Start() {
 
 void MessageView::Describe(Type<MessageView>& type) {
     type.Field("messageCsv", &MessageView::messageCsv).Holds(CSV::Of(CSV::CHAT));
-    type.Field("handClickTip", &MessageView::handClickTip).Required().Other();
+    type.Field("handClickTip", &MessageView::handClickTip).Required();
     type.Field("OnMessageFinished", &MessageView::OnMessageFinished);
     type.Handler("StartMessage", &MessageView::StartMessage);
 }

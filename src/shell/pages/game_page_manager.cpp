@@ -15,7 +15,7 @@ void GamePageManager::Describe(Type<GamePageManager>& type) {
     type.Field("togetherParticle", &GamePageManager::togetherParticle);
     type.Field("quanpingParticle", &GamePageManager::quanpingParticle);
     type.Field("quanpingsmallParticle", &GamePageManager::quanpingsmallParticle);
-    type.Field("fingerTip", &GamePageManager::fingerTip).Other();
+    type.Field("fingerTip", &GamePageManager::fingerTip);
     type.Field("STEP_1", &GamePageManager::STEP_1);
     type.Field("STEP_2", &GamePageManager::STEP_2);
     type.Field("STEP_3", &GamePageManager::STEP_3);

@@ -39,9 +39,9 @@ public:
         type.Field("heat", &Kiln::heat).AtLeast(1);
         type.Field("cell", &Kiln::cell).Positive();
         type.Field("scale", &Kiln::Scale, &Kiln::SetScale).Positive().Range(0, 4);
-        type.Field("next", &Kiln::next).Other();
-        type.Field("partner", &Kiln::partner).Other();
-        type.Field("hints", &Kiln::hints).Other();
+        type.Field("next", &Kiln::next);
+        type.Field("partner", &Kiln::partner);
+        type.Field("hints", &Kiln::hints);
         type.Field("beside", &Kiln::beside);
         type.Field("itself", &Kiln::itself).MayNameItsOwn();
         type.Field("row", &Kiln::row).Items(1, 3);
