@@ -21,8 +21,10 @@ int Play(const GameOptions& options, const std::string& firstScene) {
     Game game(clock, options);
     Application& application = Application::Current();
     application.ConnectToSystem();
-    // After the game has made its window, whose handlers turn the signals into a quit that the loop below hears.
-    const EndingWatch watch(std::chrono::milliseconds(750));
+    // After the game has made its window, whose handlers turn the signals into a quit that the loop below hears. A
+    // frame and the end after it take far less than half a second; the rest of the second that an ending may take is
+    // left to the system, which takes longer to tear a large process down on a busy machine.
+    const EndingWatch watch(std::chrono::milliseconds(500));
     game.Start(firstScene);
 
     auto due = std::chrono::steady_clock::now();
