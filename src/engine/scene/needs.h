@@ -100,6 +100,18 @@ enum class Stage { Made, Read, All };
 /// objects: the scene's, or the template's root.
 std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
                                  Stage stage = Stage::All);
+/// The same needs themselves.
+std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
+                               Stage stage = Stage::All);
+
+/// For a need that `tops` lack, where to look for the file that should have met it: the object that the need names
+/// but that lacks the rest (`named`), or else the deepest object along the need's path, below which the one named
+/// should be. Null when the need names no object, or nothing along its path is there.
+struct Nearest {
+    const SceneObject* object = nullptr;
+    bool named = false;
+};
+Nearest NearestTo(const Need& need, std::span<SceneObject* const> tops);
 
 }  // namespace Needs
 }  // namespace corallune
