@@ -95,13 +95,6 @@ std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std:
     return unmet;
 }
 
-std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
-                                 Stage stage) {
-    std::vector<std::string> lacking;
-    for (const Need* need : Unmet(kind, key, tops, stage)) lacking.push_back(need->Described());
-    return lacking;
-}
-
 Nearest NearestTo(const Need& need, std::span<SceneObject* const> tops) {
     if (need.absent || !need.tag.empty() || need.object.empty()) return {};
     if (need.object == "/") return {tops.empty() ? nullptr : tops.front(), true};

@@ -96,11 +96,8 @@ std::vector<std::pair<std::string, std::string>> Declared();
 /// what the fields say (`Need::Calling`), once they are read; or all.
 enum class Stage { Made, Read, All };
 
-/// The needs of the file that the objects made from it lack, each as `Need::Described` says it. `tops` are its top
-/// objects: the scene's, or the template's root.
-std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
-                                 Stage stage = Stage::All);
-/// The same needs themselves.
+/// The needs of the file that the objects made from it lack. `tops` are its top objects: the scene's, or the
+/// template's root.
 std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
                                Stage stage = Stage::All);
 

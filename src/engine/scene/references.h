@@ -8,8 +8,7 @@
 namespace corallune {
 
 /// The files that made each scene object: the one that it is written in first, then each file that placed the
-/// template that made it, in turn. What a file finds missing in an object is the file's to hold
-/// that it placed to make it.
+/// template that made it, in turn. What a file finds missing in an object is one of these files' to hold.
 using Origins = std::unordered_map<const SceneObject*, std::vector<std::shared_ptr<const std::string>>>;
 
 /// The scene objects that one file has made, in which its references are looked up.
