@@ -33,8 +33,10 @@ void CheckFile(const std::string& kind, const std::string& key) {
     }
     // Alone, a template's references to the file that places it can't be read, so what its fields must say is
     // checked where it is placed, by the build of that file.
-    const std::vector<std::string> lacking = Needs::Lacking(kind, key, builder.Made(), Needs::Stage::Made);
-    if (!lacking.empty()) Log::Error("{}: it lacks {}, which the game needs", entry->FileName(), Join(lacking, ", "));
+    for (const auto& [problem, holder] : builder.Lacking(kind, key, builder.Made(), Needs::Stage::Made)) {
+        Log::Error("{}: {}{}", entry->FileName(), problem,
+                   holder.empty() || holder == entry->FileName() ? "" : HeldIn(holder));
+    }
     // The rows that each story plays, which its script must have.
     for (const SceneObject* top : builder.Made()) {
         for (const LevelStoryBase* story : top->GetAllBelow<LevelStoryBase>(true)) {

@@ -56,13 +56,37 @@ void Builder::BuildTemplate(const Template& source) {
 
 void Builder::CheckNeeds(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
                          const Node& file) {
-    Refuse(Needs::Lacking(kind, key, tops, Needs::Stage::Made), file);
+    Refuse(kind, key, tops, file, Needs::Stage::Made);
     m_readNeeds.push_back({std::string(kind), std::string(key), {tops.begin(), tops.end()}, &file});
 }
 
-void Builder::Refuse(const std::vector<std::string>& lacking, const Node& file) {
-    if (!lacking.empty())
-        Attempt([&] { file.Fail(fmt::format("it lacks {}, which the game needs", Join(lacking, ", "))); });
+std::vector<std::pair<std::string, std::string>> Builder::Lacking(std::string_view kind, std::string_view key,
+                                                                  std::span<SceneObject* const> tops,
+                                                                  Needs::Stage stage) const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> byHolder;
+    std::size_t held = 0;
+    for (const Need* need : Needs::Unmet(kind, key, tops, stage)) {
+        const Needs::Nearest nearest = Needs::NearestTo(*need, tops);
+        // Compared with no file, which no origin is: the file whose needs they are is left unnamed.
+        const Node none;
+        const std::string holder = !nearest.object ? std::string()
+                                   : nearest.named ? OriginOf(m_origins, nearest.object, none)
+                                                   : ChildrensOrigin(m_origins, nearest.object, none);
+        auto group =
+            std::find_if(byHolder.begin(), byHolder.end(), [&](const auto& each) { return each.first == holder; });
+        if (group == byHolder.end())
+            group = byHolder.insert(holder.empty() ? byHolder.end() : byHolder.begin() + held++, {holder, {}});
+        group->second.push_back(need->Described());
+    }
+    std::vector<std::pair<std::string, std::string>> problems;
+    for (const auto& [holder, described] : byHolder)
+        problems.emplace_back(fmt::format("it lacks {}, which the game needs", Join(described, ", ")), holder);
+    return problems;
+}
+
+void Builder::Refuse(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops, const Node& file,
+                     Needs::Stage stage) {
+    for (const auto& [problem, holder] : Lacking(kind, key, tops, stage)) Attempt([&] { file.Fail(problem, holder); });
 }
 
 std::vector<SceneObject*> Builder::Enter(SceneObject* parent) {
@@ -153,7 +177,8 @@ void Builder::ApplyEntry(const Node& entry, SceneObject& object, FileScope& scop
             Attempt([&] {
                 SceneObject* below = &object;
                 for (const std::string& step : Split(change.key, '/'))
-                    below = &PickByName(change, below->Children(), step, OriginOf(m_origins, below, change));
+                    below = &PickByName(change, below->Children(), step, ChildrensOrigin(m_origins, below, change),
+                                        &m_origins);
                 Apply(change, *below, scope, true);
             });
         }
@@ -206,13 +231,15 @@ void Builder::Finish() {
         // A component that a template should have brought, and that a file placing it only sets fields of, lacks
         // the template's fields.
         if (later == all.end()) {
-            Attempt(
-                [&] { type.CheckRequired(*all.back(), all, OriginOf(m_origins, &component->Object(), *all.back())); });
+            // Written by no other file, it is the placing file's to fill in what its template leaves open.
+            const SceneObject* object = &component->Object();
+            std::string heldBy = OriginOf(m_origins, object, *all.back());
+            if (heldBy.empty()) heldBy = PlacerOf(m_origins, object, *all.back());
+            Attempt([&] { type.CheckRequired(*all.back(), all, heldBy); });
             Attempt([&] { type.CheckTogether(whole, all); });
         }
     }
-    for (const auto& [kind, key, tops, file] : m_readNeeds)
-        Refuse(Needs::Lacking(kind, key, tops, Needs::Stage::Read), *file);
+    for (const auto& [kind, key, tops, file] : m_readNeeds) Refuse(kind, key, tops, *file, Needs::Stage::Read);
     if (!m_problems.empty()) throw ContentError(Join(m_problems, "\n"));
 }
 

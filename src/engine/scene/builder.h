@@ -3,6 +3,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/scene/needs.h"
 #include "engine/scene/references.h"
 #include "engine/scene/template.h"
 
@@ -21,6 +22,13 @@ public:
     /// templates that it places lack among them. A scene's needs are those of `key`.
     void BuildScene(const Node& scene, std::string_view key = {});
     void BuildTemplate(const Template& source);
+
+    /// The needs of the file `kind`/`key` that `tops`, made by this builder, lack: one problem for each file that
+    /// should have held some of them ("it lacks ..., which the game needs"), with that file, or empty when it is the
+    /// one that has the needs. Those that another file should hold come first.
+    std::vector<std::pair<std::string, std::string>> Lacking(std::string_view kind, std::string_view key,
+                                                             std::span<SceneObject* const> tops,
+                                                             Needs::Stage stage) const;
 
     /// Puts the objects into the world, where they wake, and gives the top ones.
     std::vector<SceneObject*> Enter(SceneObject* parent);
@@ -49,7 +57,9 @@ private:
     /// Fails at `file`'s top when the objects made from it lack what the code needs of it.
     /// Those that concern fields are checked once the fields are read, by `Finish`.
     void CheckNeeds(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops, const Node& file);
-    void Refuse(const std::vector<std::string>& lacking, const Node& file);
+    /// Fails at `file`'s top for the needs that `tops` lack, naming for each the file that should have met it.
+    void Refuse(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops, const Node& file,
+                Needs::Stage stage);
     void Finish();
 
     template <class Step>

@@ -43,6 +43,14 @@ bool MetBelow(const Need& need, const SceneObject& object, const SceneObject& to
     return false;
 }
 
+const SceneObject* FindBelow(const SceneObject& object, const SceneObject& top, std::string_view path) {
+    if (PathFromTopEndsWith(object, top, path)) return &object;
+    for (const SceneObject* child : object.Children()) {
+        if (const SceneObject* found = FindBelow(*child, top, path)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Need::Described() const {
@@ -75,16 +83,30 @@ std::vector<std::pair<std::string, std::string>> Declared() {
     return files;
 }
 
-std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
-                                 Stage stage) {
-    std::vector<std::string> lacking;
+std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
+                               Stage stage) {
+    std::vector<const Need*> unmet;
     for (const Need& need : Of(kind, key)) {
         if (stage != Stage::All && (stage == Stage::Read) == need.calling.empty()) continue;
         const bool met = std::any_of(tops.begin(), tops.end(),
                                      [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
-        if (met == need.absent) lacking.push_back(need.Described());
+        if (met == need.absent) unmet.push_back(&need);
     }
-    return lacking;
+    return unmet;
+}
+
+Nearest NearestTo(const Need& need, std::span<SceneObject* const> tops) {
+    if (need.absent || !need.tag.empty() || need.object.empty()) return {};
+    if (need.object == "/") return {tops.empty() ? nullptr : tops.front(), true};
+    std::string_view path = need.object;
+    for (bool named = true;; named = false) {
+        for (const SceneObject* top : tops) {
+            if (const SceneObject* found = top ? FindBelow(*top, *top, path) : nullptr) return {found, named};
+        }
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string_view::npos || slash == 0) return {};
+        path = path.substr(0, slash);
+    }
 }
 
 }  // namespace Needs

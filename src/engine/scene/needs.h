@@ -96,10 +96,19 @@ std::vector<std::pair<std::string, std::string>> Declared();
 /// what the fields say (`Need::Calling`), once they are read; or all.
 enum class Stage { Made, Read, All };
 
-/// The needs of the file that the objects made from it lack, each as `Need::Described` says it. `tops` are its top
-/// objects: the scene's, or the template's root.
-std::vector<std::string> Lacking(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
-                                 Stage stage = Stage::All);
+/// The needs of the file that the objects made from it lack. `tops` are its top objects: the scene's, or the
+/// template's root.
+std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std::span<SceneObject* const> tops,
+                               Stage stage = Stage::All);
+
+/// For a need that `tops` lack, where to look for the file that should have met it: the object that the need names
+/// but that lacks the rest (`named`), or else the deepest object along the need's path, below which the one named
+/// should be. Null when the need names no object, or nothing along its path is there.
+struct Nearest {
+    const SceneObject* object = nullptr;
+    bool named = false;
+};
+Nearest NearestTo(const Need& need, std::span<SceneObject* const> tops);
 
 }  // namespace Needs
 }  // namespace corallune

@@ -5,25 +5,80 @@
 
 namespace corallune {
 
-std::string OriginOf(const Origins& origins, const SceneObject* object, const Node& where) {
+namespace {
+
+const std::vector<std::shared_ptr<const std::string>>* FilesOf(const Origins& origins, const SceneObject* object) {
     const auto found = origins.find(object);
-    if (found == origins.end() || found->second.empty()) return {};
-    const auto& files = found->second;
-    const auto placer = std::find_if(files.begin(), files.end(),
-                                     [&](const auto& file) { return file && where.file && *file == *where.file; });
-    if (placer == files.begin()) return {};
-    const auto& holder = placer == files.end() ? files.back() : *(placer - 1);
-    return holder ? *holder : std::string();
+    return found == origins.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+std::string Unless(const std::shared_ptr<const std::string>& file, const Node& where) {
+    return !file || (where.file && *file == *where.file) ? std::string() : *file;
+}
+
+/// What a template's root is called when it goes without a name: its file's name.
+std::string_view Stem(std::string_view file) {
+    file = file.substr(file.rfind('/') + 1);
+    return file.substr(0, file.find('.'));
+}
+
+}  // namespace
+
+std::string OriginOf(const Origins& origins, const SceneObject* object, const Node& where) {
+    const auto* files = FilesOf(origins, object);
+    return files ? Unless(files->front(), where) : std::string();
+}
+
+std::string PlacerOf(const Origins& origins, const SceneObject* object, const Node& where) {
+    const auto* files = FilesOf(origins, object);
+    if (!files) return {};
+    const auto own = std::find_if(files->begin(), files->end(),
+                                  [&](const auto& file) { return file && where.file && *file == *where.file; });
+    return own == files->end() || own + 1 == files->end() ? std::string() : Unless(*(own + 1), where);
+}
+
+std::string CommonOrigin(const Origins& origins, const SceneObject* one, const SceneObject* other, const Node& where) {
+    const auto* ones = FilesOf(origins, one);
+    const auto* others = FilesOf(origins, other);
+    if (!ones || !others) return {};
+    for (const auto& file : *ones) {
+        if (std::any_of(others->begin(), others->end(),
+                        [&](const auto& each) { return each && file && *each == *file; }))
+            return Unless(file, where);
+    }
+    return {};
+}
+
+std::string ChildrensOrigin(const Origins& origins, const SceneObject* object, const Node& where) {
+    if (!object) return {};
+    const auto* files = FilesOf(origins, object);
+    if (!files) return {};
+    // The first in the object's own chain that made one of its children is the one that writes them.
+    for (const auto& file : *files) {
+        for (const SceneObject* child : object->Children()) {
+            const auto* made = FilesOf(origins, child);
+            if (made && made->front() && file && *made->front() == *file) return Unless(file, where);
+        }
+    }
+    return Unless(files->front(), where);
 }
 
 SceneObject& PickByName(const Node& where, const std::vector<SceneObject*>& objects, std::string_view name,
-                        std::string_view heldBy) {
+                        std::string_view heldBy, const Origins* origins) {
     std::vector<std::string> names;
+    std::string renamedBy;
     for (SceneObject* object : objects) {
         if (object->name == name) return *object;
         names.push_back(object->name);
+        // A template's root is called as its file is, unless the file names it: one made from a file of this name,
+        // or placed by one as its root, that goes by another name is that file's to mend.
+        const auto* files = origins ? FilesOf(*origins, object) : nullptr;
+        for (std::size_t i = 0; files && renamedBy.empty() && i < files->size(); ++i) {
+            if ((*files)[i] && Stem(*(*files)[i]) == name) renamedBy = Unless((*files)[i], where);
+        }
     }
-    where.Fail(fmt::format("there is no object \"{}\"{}", name, Choices(name, names)), heldBy);
+    where.Fail(fmt::format("there is no object \"{}\"{}", name, Choices(name, names)),
+               renamedBy.empty() ? heldBy : renamedBy);
 }
 
 std::string References::MadeIn(const Tracked& candidate, const Node& where) const {
@@ -65,9 +120,9 @@ SceneObject& References::Follow(const Node& where, std::string_view path) const 
             if (!at) break;
             at = at->Parent();
         } else {
-            at = &step == steps.data()
-                     ? &Named(where, step)
-                     : &PickByName(where, at ? at->Children() : m_tops, step, OriginOf(m_origins, at, where));
+            at = &step == steps.data() ? &Named(where, step)
+                                       : &PickByName(where, at ? at->Children() : m_tops, step,
+                                                     ChildrensOrigin(m_origins, at, where), &m_origins);
         }
     }
     if (!at) where.Fail(fmt::format("\"{}\" leads out of the file", path));
@@ -83,9 +138,8 @@ SceneObject& References::Named(const Node& where, const std::string& name) const
                 if (object->name != name) continue;
                 if (found) {
                     // Two of one name that came from one other file: that file should have held only one.
-                    const std::string one = OriginOf(m_origins, found, where);
                     where.Fail(fmt::format("\"{}\" may be {} or {}; give a path", name, found->Path(), object->Path()),
-                               one == OriginOf(m_origins, object, where) ? one : std::string());
+                               CommonOrigin(m_origins, found, object, where));
                 }
                 found = object;
             }
@@ -93,7 +147,7 @@ SceneObject& References::Named(const Node& where, const std::string& name) const
             seen.insert(seen.end(), objects->begin(), objects->end());
         }
     }
-    return PickByName(where, seen, name);
+    return PickByName(where, seen, name, {}, &m_origins);
 }
 
 }  // namespace corallune

@@ -13,8 +13,8 @@ namespace corallune {
 namespace {
 
 // The canvas that every page places, which popups are shown on, found by its tag.
-[[maybe_unused]] const bool NEEDED =
-    Needs::Add("template", "Canvas", {Need::Holding<Canvas>("/"), Need::Holding<CanvasScaler>("/")});
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    "template", "Canvas", {Need::Holding<Canvas>("/"), Need::Holding<CanvasScaler>("/"), Need::Tagged("Canvas")});
 
 /// An anchored y at which the body is above the screen.
 constexpr float ABOVE_SCREEN = 1200;

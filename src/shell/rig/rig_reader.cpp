@@ -262,9 +262,21 @@ int RigReader::FrameFor(const Node& picture, const SlotData& slot, const File& f
     try {
         sprite = ReadValue<Asset<Sprite>>(key);
     } catch (const ContentError& error) {
-        // A picture that another file's art should have had names that file too.
-        if (key.scalar == picture.scalar || artFrom.artFile.empty() || artFrom.artFile == *picture.file) throw;
-        throw ContentError(error.what() + HeldIn(artFrom.artFile));
+        // A picture that another file's art should have had names that file too: of those that include the file of
+        // the picture, the nearest that says its art, which chose to bring it in beside that art.
+        std::string holder = artFrom.artFile;
+        for (const File* below = &file; &artFrom != &file && below != &m_files.back();) {
+            const auto above = std::ranges::find_if(
+                m_files, [&](const File& each) { return std::ranges::count(each.includes, below->key) > 0; });
+            if (above == m_files.end()) break;
+            below = &*above;
+            if (below->root.Find("art")) {
+                holder = *below->root.file;
+                break;
+            }
+        }
+        if (key.scalar == picture.scalar || holder.empty() || holder == *picture.file) throw;
+        throw ContentError(error.what() + HeldIn(holder));
     }
     if (!sprite) picture.Fail("the picture \"" + key.Text() + "\" can't be loaded");
     TextureFrame frame = FrameOf(*sprite, slot.inPlace ? slot.at * glm::sign(slot.scale) : Vec2(0));

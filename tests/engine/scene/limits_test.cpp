@@ -219,6 +219,33 @@ TEST_F(FieldLimits, ClassesRequireOneOfSeveralFieldsOrAFieldOfTheirBase) {
     }
 }
 
+TEST_F(FieldLimits, ARequiredFieldThatATemplateLeavesOpenIsThePlacingFilesToWrite) {
+    AddTemplate("Stove", "Oven: {loads: 1}");
+    AddTemplate("Range", "children: [{template: Stove}]");
+    struct Case {
+        const char* scene;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"- {template: Stove, Oven: {coal: 1}}", ""},
+        {"- {template: Stove}", "Stove:1: Oven needs its field \"coal\" or \"wood\"; bad should hold it"},
+        // The file that placed it, rather than the scene around that one.
+        {"- {template: Range}", "Stove:1: Oven needs its field \"coal\" or \"wood\"; Range should hold it"},
+        // Written over by the scene without it, the scene's line is named, and the template as the holder.
+        {"- {template: Stove, Oven: {loads: 2}}",
+         "bad:1: Oven needs its field \"coal\" or \"wood\"; Stove should hold it"},
+    };
+    for (const auto& [scene, refusal] : cases) {
+        SCOPED_TRACE(scene);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("scene", "bad", scene);
+        EXPECT_EQ(Scenes::Load("bad"), !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+    }
+}
+
 TEST_F(FieldLimits, HoldForADataAssetReadOnItsOwn) {
     EXPECT_EQ(ReadValue<Shelf>(Node::Parse("jars: 12", "shelf")).jars, 12);
     EXPECT_THAT(

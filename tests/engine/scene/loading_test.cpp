@@ -237,6 +237,10 @@ TEST_F(SceneFiles, AFaultAboutAPlacedObjectNamesAlsoTheFileThatShouldHaveHeldIt)
     // Its root is Bare's, placed under another name.
     AddTemplate("Shade", "template: Bare\nname: Shade");
     AddTemplate("Twins", "children: [{template: Bare}, {template: Bare, name: Other}]");
+    // A root that goes by another name than its file's, as one file swapped for another does.
+    AddTemplate("Lantern", "template: Bare\nname: Glow");
+    AddTemplate("Holder", "children: [{template: Lantern}]");
+    AddTemplate("Coil", "children: [{name: Wire}]");
     const std::string layers = Resources::FileOf("data", "project");
     struct Case {
         const char* scene;
@@ -250,12 +254,24 @@ TEST_F(SceneFiles, AFaultAboutAPlacedObjectNamesAlsoTheFileThatShouldHaveHeldIt)
         {"- {template: Bare}\n- {name: A, Lamp: {onLit: Bare.Hear}}", "placer:2: \"Bare\" has no handler \"Hear\"",
          "Bare"},
         {"- {template: Bare, overrides: {Tip: {}}}", "placer:1: there is no object \"Tip\"", "Bare"},
-        // The scene placed Shade, which should bring what the scene asks of it, rather than Bare that Shade places.
-        {"- {template: Shade}\n- {name: A, Lamp: {twin: Shade}}", "placer:2: \"Shade\" has no Lamp", "Shade"},
-        {"- {template: Shade, overrides: {Tip: {}}}", "placer:1: there is no object \"Tip\"", "Shade"},
-        // Two of one name from one placed template are that template's to mend; from two files, neither's alone.
-        {"- {template: Twins}\n- {name: A, Lamp: {twin: Wire}}", "placer:2: \"Wire\" may be", "Twins"},
-        {"- {template: Bare}\n- {template: Shade}\n- {name: A, Lamp: {twin: Wire}}", "placer:3: \"Wire\" may be", ""},
+        // Shade's root and its children are Bare's, which Shade places: the deepest file that made them holds them.
+        {"- {template: Shade}\n- {name: A, Lamp: {twin: Shade}}", "placer:2: \"Shade\" has no Lamp", "Bare"},
+        {"- {template: Shade, overrides: {Tip: {}}}", "placer:1: there is no object \"Tip\"", "Bare"},
+        // A child that the object has none of is the file's that made its other children.
+        {"- {template: Shade, children: [{name: Mine}]}\n- {name: A, Lamp: {twin: Shade/Tip}}",
+         "placer:2: there is no object \"Tip\"", "Bare"},
+        {"- {name: B, children: [{template: Bare}]}\n- {name: A, Lamp: {twin: B/Tip}}",
+         "placer:2: there is no object \"Tip\"", ""},
+        // A missing name that a placed file's root should have gone by is that file's, however deep it places.
+        {"- {template: Lantern}\n- {name: A, Lamp: {twin: Lantern}}", "placer:2: there is no object \"Lantern\"",
+         "Lantern"},
+        {"- {template: Holder}\n- {name: A, Lamp: {twin: Holder/Lantern}}", "placer:2: there is no object \"Lantern\"",
+         "Lantern"},
+        // Two of one name are the deepest file's that made both, which holds the name.
+        {"- {template: Twins}\n- {name: A, Lamp: {twin: Wire}}", "placer:2: \"Wire\" may be", "Bare"},
+        {"- {template: Bare}\n- {template: Shade}\n- {name: A, Lamp: {twin: Wire}}", "placer:3: \"Wire\" may be",
+         "Bare"},
+        {"- {template: Bare}\n- {template: Coil}\n- {name: A, Lamp: {twin: Wire}}", "placer:3: \"Wire\" may be", ""},
         // What the scene's own objects lack is the scene's alone.
         {"- {name: B}\n- {name: A, Lamp: {twin: B}}", "placer:2: \"B\" has no Lamp", ""},
         {"- {name: B}\n- {name: A, Lamp: {twin: B/Tip}}", "placer:2: there is no object \"Tip\"", ""},
@@ -275,6 +291,40 @@ TEST_F(SceneFiles, AFaultAboutAPlacedObjectNamesAlsoTheFileThatShouldHaveHeldIt)
             EXPECT_EQ(log.Count("should hold it"), earlierAny);
         else
             EXPECT_EQ(log.Count(held), earlierHeld + 1);
+    }
+}
+
+TEST_F(SceneFiles, ANeedThatAPlacedObjectLacksNamesTheFileThatMadeIt) {
+    Needs::Add("scene", "lit", {Need::Holding<Lamp>("Wire"), Need::Named("Shade/Tip"), Need::Named("Far")});
+    AddTemplate("Bare", "children: [{name: Wire}]");
+    AddTemplate("Shade", "template: Bare\nname: Shade");
+    struct Case {
+        const char* scene;
+        /// The refusal's first line; empty when the scene loads.
+        const char* says;
+        std::string heldBy;
+    };
+    const Case cases[] = {
+        // What another file should hold is said first, apart from what the scene itself should.
+        {"- {template: Shade}",
+         "lit:1: it lacks an object \"Wire\" with Lamp, an object \"Shade/Tip\", which the game needs; Bare should "
+         "hold it (and 1 more)",
+         "Bare"},
+        {"- {template: Shade, overrides: {Wire: {Lamp: {}}}, children: [{name: Tip}]}\n- {name: Far}", "", ""},
+        {"- {name: Shade, children: [{name: Wire}]}\n- {name: Far}",
+         "lit:1: it lacks an object \"Wire\" with Lamp, an object \"Shade/Tip\", which the game needs", ""},
+    };
+    Application& application = Application::Current();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.scene);
+        Resources::AddText("scene", "lit", one.scene);
+        const bool loads = !*one.says;
+        const int earlier = loads ? 0 : log.Count(one.says);
+        EXPECT_EQ(Scenes::Load("lit"), loads);
+        EXPECT_EQ(application.TakeRefusal(), (Application::Refusal{loads ? "" : "lit", one.heldBy}));
+        if (!loads) {
+            EXPECT_EQ(log.Count(one.says), earlier + 1);
+        }
     }
 }
 

@@ -99,6 +99,29 @@ TEST_F(RigReaderTest, AFaultAboutWhatAnotherFileShouldHaveGivenNamesThatFile) {
     }
 }
 
+TEST_F(RigReaderTest, APictureOfAnIncludedFileThatTheArtLacksNamesTheNearestIncludingFileThatSaysItsArt) {
+    // A file of slots without art of its own, shown in the art of the rig that it is read for.
+    Resources::AddText("rig", "faces", "slots: [{name: m, picture: grin}]");
+    Resources::AddText("rig", "plain", "include: [faces]");
+    Resources::AddText("rig", "framed", "art: elsewhere\ninclude: [faces]");
+    const std::pair<const char*, const char*> cases[] = {
+        {"art: nowhere\ninclude: [plain]", "sample"},
+        // Brought in beside an art of its own, by a file that is itself included: that file chose it.
+        {"art: nowhere\ninclude: [framed]", "framed"},
+    };
+    for (const auto& [yaml, heldBy] : cases) {
+        SCOPED_TRACE(yaml);
+        try {
+            Read(yaml);
+            ADD_FAILURE() << "read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("unknown sprite \"nowhere/grin\""));
+            EXPECT_EQ(error.File(), "faces");
+            EXPECT_EQ(error.HeldBy(), heldBy);
+        }
+    }
+}
+
 TEST_F(RigReaderTest, AChildRigThatCantBeReadLeavesItsSlotEmptyAndTheClipsWhole) {
     Resources::AddText("rig", "broken", "slots: [{name: arm, picture: ");
     const Rig rig = Read(R"(
