@@ -32,8 +32,9 @@ bool HoldsPage(std::string_view scene) {
 bool Level(std::string_view scene) {
     return Needs::Add(
         SCENE, scene,
-        {Need::Holding<ParticleSystem>("leveldone"), Need::Holding<ParticleSystem>("tooldone_fullscreen"),
-         Need::Holding<ParticleSystem>("tool_small"), Need::Holding<LevelUI>("/Canvas"),
+        {Need::Holding<ParticleSystem>("Effects/leveldone"),
+         Need::Holding<ParticleSystem>("Effects/tooldone_fullscreen"),
+         Need::Holding<ParticleSystem>("Effects/tool_small"), Need::Holding<LevelUI>("/Canvas"),
          Need::Holding<LevelView>("GameView"), Need::Holding<RectTransform>("HomeBtn"),
          Need::Holding<RectTransform>("MoreBtnInGame"), Need::Holding<RectTransform>("FirstBar"),
          Need::Holding<RectTransform>("/Canvas/Left_Anchor/SecondBar"), Need::Named("/Canvas/HandUITip")});

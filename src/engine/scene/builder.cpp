@@ -69,9 +69,14 @@ std::vector<std::pair<std::string, std::string>> Builder::Lacking(std::string_vi
         const Needs::Nearest nearest = Needs::NearestTo(*need, tops);
         // Compared with no file, which no origin is: the file whose needs they are is left unnamed.
         const Node none;
-        const std::string holder = !nearest.object ? std::string()
-                                   : nearest.named ? OriginOf(m_origins, nearest.object, none)
-                                                   : ChildrensOrigin(m_origins, nearest.object, none);
+        // With nothing along the need's path, its first name may be that of a template whose root goes by another.
+        std::string_view first = need->object;
+        first.remove_prefix(first.starts_with('/'));
+        first = first.substr(0, first.find('/'));
+        const std::string holder = nearest.object  ? nearest.named ? OriginOf(m_origins, nearest.object, none)
+                                                                   : ChildrensOrigin(m_origins, nearest.object, none)
+                                    : first.empty() ? std::string()
+                                                   : FileCalled(m_origins, first, none);
         auto group =
             std::find_if(byHolder.begin(), byHolder.end(), [&](const auto& each) { return each.first == holder; });
         if (group == byHolder.end())

@@ -63,6 +63,18 @@ std::string ChildrensOrigin(const Origins& origins, const SceneObject* object, c
     return Unless(files->front(), where);
 }
 
+std::string FileCalled(const Origins& origins, std::string_view name, const Node& where) {
+    std::shared_ptr<const std::string> called;
+    for (const auto& [object, files] : origins) {
+        for (const auto& file : files) {
+            if (!file || Stem(*file) != name || (called && *called == *file)) continue;
+            if (called) return {};
+            called = file;
+        }
+    }
+    return called ? Unless(called, where) : std::string();
+}
+
 SceneObject& PickByName(const Node& where, const std::vector<SceneObject*>& objects, std::string_view name,
                         std::string_view heldBy, const Origins* origins) {
     std::vector<std::string> names;

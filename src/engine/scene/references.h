@@ -50,6 +50,9 @@ std::string CommonOrigin(const Origins& origins, const SceneObject* one, const S
 /// The file that should hold a child that `object` lacks: the first in its chain that made one of its children, or
 /// the one that it is written in when it has none.
 std::string ChildrensOrigin(const Origins& origins, const SceneObject* object, const Node& where);
+/// The one file that made some object and is called `name`, as a template whose root goes by another name is: the file
+/// that should hold an object of that name that no object goes by. Empty when no file or several are so called.
+std::string FileCalled(const Origins& origins, std::string_view name, const Node& where);
 
 /// Refuses, listing the names that there are, when none of `objects` has this name. `heldBy` is the file that should
 /// have held one, when another than `where`'s; with `origins`, one of `objects` made from a template of this name that

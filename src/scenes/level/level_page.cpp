@@ -12,9 +12,9 @@ namespace corallune {
 void LevelPage::Wake() {
     GamePageManager::Wake();
     current = this;
-    levelfinishParticle = SceneObject::Named("leveldone").Need<ParticleSystem>();
-    quanpingParticle = SceneObject::Named("tooldone_fullscreen").Need<ParticleSystem>();
-    quanpingsmallParticle = SceneObject::Named("tool_small").Need<ParticleSystem>();
+    levelfinishParticle = SceneObject::Named("Effects/leveldone").Need<ParticleSystem>();
+    quanpingParticle = SceneObject::Named("Effects/tooldone_fullscreen").Need<ParticleSystem>();
+    quanpingsmallParticle = SceneObject::Named("Effects/tool_small").Need<ParticleSystem>();
     m_ui = SceneObject::Named("/Canvas").Need<LevelUI>();
     m_view = SceneObject::Named("GameView").Need<LevelView>();
 }
