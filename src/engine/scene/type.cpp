@@ -131,7 +131,7 @@ void TypeInfo::CheckTogether(const void* object, std::span<const Node* const> ma
 
 void TypeInfo::CheckAmongOthers(const void* object, std::span<const Node* const> maps,
                                 const Surroundings& around) const {
-    if (amongOthers) amongOthers(object, maps, around);
+    for (const auto& check : amongOthers) check(object, maps, around);
     if (base) base->CheckAmongOthers(toBase(const_cast<void*>(object)), maps, around);
 }
 

@@ -157,7 +157,8 @@ struct TypeInfo {
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
     std::function<void(const void* object, std::span<const Node* const> maps)> together;
-    std::function<void(const void* object, std::span<const Node* const> maps, const Surroundings& around)> amongOthers;
+    std::vector<std::function<void(const void* object, std::span<const Node* const> maps, const Surroundings& around)>>
+        amongOthers;
     /// Fields that this class cannot do without beyond those marked `Required()`: each entry is a set of fields of
     /// which one must be set, a field of a base class that other classes of the base may leave out, say.
     std::vector<std::vector<std::string>> requiredAny;
@@ -201,10 +202,22 @@ public:
     /// one takes: `check` runs once every component of the file is read, and fails at a node of `maps` or of
     /// `around.written(other)`.
     void AmongOthers(void (*check)(const T& object, std::span<const Node* const> maps, const Surroundings& around)) {
-        m_info.amongOthers = [check](const void* object, std::span<const Node* const> maps,
-                                     const Surroundings& around) {
-            check(*static_cast<const T*>(object), maps, around);
-        };
+        m_info.amongOthers.push_back(
+            [check](const void* object, std::span<const Node* const> maps, const Surroundings& around) {
+                check(*static_cast<const T*>(object), maps, around);
+            });
+    }
+
+    /// The scene object must hold a component of this class as well, which the code of this one reaches: unlike
+    /// `Needs`, none is added, and a file that leaves it out is refused.
+    template <class Other>
+    void Beside() {
+        AmongOthers([](const T& object, std::span<const Node* const> maps, const Surroundings& around) {
+            if (object.Object().template Get<Other>()) return;
+            maps.front()->Fail(
+                object.GetType().name + " needs a " + ClassName(typeid(Other)) + " beside it on its object",
+                around.heldBy(object.Object(), *maps.front()));
+        });
     }
 
     /// A scene must set one of these fields: fields of this class or of a base class, which the base and its other
