@@ -48,13 +48,6 @@ void CheckCatchesTouches(const Component& taker, std::span<const Node* const> ma
                 size->Fail(fmt::format("\"size\" must be above 0, not {}, where {} takes touches", length, name),
                            around.heldBy(object, *size));
             }
-        } else if (!catcher->SizesItself()) {
-            const std::span<const Node* const> graphicMaps = around.written(*catcher);
-            const Node& where = *(rectMaps.empty() ? (graphicMaps.empty() ? maps : graphicMaps) : rectMaps).front();
-            where.Fail(fmt::format("{} takes touches in a rectangle that nothing gives a size: its RectTransform "
-                                   "needs a \"size\" above 0",
-                                   name),
-                       around.heldBy(object, where));
         }
     }
 }

@@ -32,9 +32,6 @@ public:
 
     static void Describe(Type<Graphic>& type);
 
-    /// Whether it gives its rectangle a size of its own where the scene gives none, as a picture does.
-    virtual bool SizesItself() const { return true; }
-
 protected:
     /// Hands its pieces, in the object's own space, to the batcher: `batcher.Add(placement, mesh, fill)`.
     /// `fill` comes with the material and the tint, `Tint` included, and lacks only the texture.
@@ -50,8 +47,8 @@ private:
 
 /// The rule of every component that takes touches through its object's rectangle, for its type table:
 /// `TakesTouches(type)`. A graphic of its object, or one below it that catches touches, must be there to catch them,
-/// and the rectangle of its own graphic must have a size above 0, given by the scene or by the graphic's picture;
-/// else the child could never touch it.
+/// and the size that the scene gives the rectangle of its own graphic must be above 0; else the child could never touch
+/// it.
 void CheckCatchesTouches(const Component& taker, std::span<const Node* const> maps, const Surroundings& around);
 
 template <class T>

@@ -27,7 +27,6 @@ public:
     Vec2 PreferredSize() const override;
     /// Does nothing without a sprite.
     void SetNativeSize();
-    bool SizesItself() const override { return static_cast<bool>(sprite); }
 
 protected:
     void OnLoaded() override;

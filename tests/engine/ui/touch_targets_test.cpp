@@ -39,9 +39,6 @@ TEST_F(TouchTargets, WhatTakesTouchesNeedsAGraphicToCatchThemAndASizeAboveZero) 
          "placer:1: \"size\" must be above 0, not 0, where Button takes touches", ""},
         {"- {name: Play, RectTransform: {anchor: stretch-left, size: [0, -5]}, Image: {}, Toggle: {}}",
          "placer:1: \"size\" must be above 0, not 0, where Toggle takes touches", ""},
-        // An image without a picture has no size of its own.
-        {"- {name: Play, Image: {}, Button: {}}",
-         "placer:1: Button takes touches in a rectangle that nothing gives a size", ""},
         // What the template lacks is the template's to mend, though the scene brings the button.
         {"- {template: Blank, Button: {}}", "placer:1: Button takes touches, but no graphic", "Blank"},
         {"- {template: Flat, Button: {}}", "Flat:1: \"size\" must be above 0, not 0, where Button takes touches", ""},
