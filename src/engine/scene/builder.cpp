@@ -244,6 +244,19 @@ void Builder::Finish() {
             Attempt([&] { type.CheckTogether(whole, all); });
         }
     }
+    // Once every component is read, those that depend on the others of their object.
+    const Surroundings around{
+        [&](const Component& other) -> std::span<const Node* const> {
+            const auto found = places.find(&other);
+            if (found == places.end()) return {};
+            return found->second;
+        },
+        [&](const SceneObject& object, const Node& where) { return OriginOf(m_origins, &object, where); }};
+    for (const auto& [component, fields, scope] : m_settings) {
+        const std::vector<const Node*>& all = places[component];
+        if (fields != all.back()) continue;
+        Attempt([&] { component->GetType().CheckAmongOthers(dynamic_cast<const void*>(component), all, around); });
+    }
     for (const auto& [kind, key, tops, file] : m_readNeeds) Refuse(kind, key, tops, *file, Needs::Stage::Read);
     if (!m_problems.empty()) throw ContentError(Join(m_problems, "\n"));
 }

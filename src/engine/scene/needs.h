@@ -75,6 +75,15 @@ struct Need {
         need.absent = true;
         return need;
     }
+    /// An object that the file leaves inactive, for code that shows it when its time comes.
+    static Need Hidden(std::string_view object) {
+        return {std::string(object),
+                "\"active: false\"",
+                [](const SceneObject& found) { return !found.IsActiveSelf(); },
+                {},
+                {},
+                false};
+    }
     static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}, {}, false}; }
     static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag), {}, false}; }
 

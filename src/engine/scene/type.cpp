@@ -129,6 +129,12 @@ void TypeInfo::CheckTogether(const void* object, std::span<const Node* const> ma
     if (base) base->CheckTogether(toBase(const_cast<void*>(object)), maps);
 }
 
+void TypeInfo::CheckAmongOthers(const void* object, std::span<const Node* const> maps,
+                                const Surroundings& around) const {
+    for (const auto& check : amongOthers) check(object, maps, around);
+    if (base) base->CheckAmongOthers(toBase(const_cast<void*>(object)), maps, around);
+}
+
 const Node* FieldWritten(std::span<const Node* const> maps, std::string_view name) {
     for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
         if (const Node* field = (*map)->Find(name); field && !field->IsNull()) return field;

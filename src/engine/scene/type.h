@@ -9,6 +9,7 @@
 namespace corallune {
 
 class Component;
+class SceneObject;
 
 template <class T>
 constexpr bool IsRef = false;
@@ -118,6 +119,15 @@ struct FieldInfo {
     float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
 };
 
+/// What a check of a component among the others of its object sees of the file being built, once all of its fields
+/// are read.
+struct Surroundings {
+    /// The maps that set a component's fields, first to last; none for one that the engine added.
+    std::function<std::span<const Node* const>(const Component&)> written;
+    /// The file that should have held what `where` finds missing in `object`, when another than `where`'s.
+    std::function<std::string(const SceneObject& object, const Node& where)> heldBy;
+};
+
 /// A class's fields and handlers: the one table behind loading, copying, the content check and calls by name.
 /// Its `void*` point at an object of exactly that class.
 struct TypeInfo {
@@ -131,6 +141,8 @@ struct TypeInfo {
     void CheckRequired(const Node& where, std::span<const Node* const> maps, std::string_view heldBy = {}) const;
     /// Refuses a value that is faulty only beside another field's, once every field of `object` is read.
     void CheckTogether(const void* object, std::span<const Node* const> maps) const;
+    /// Refuses a component that can't work with the other components of its object, once every one of them is read.
+    void CheckAmongOthers(const void* object, std::span<const Node* const> maps, const Surroundings& around) const;
     void CopyFields(void* to, const void* from, const Twins& twins) const;
 
     /// The table of the registered component class of this name, or null.
@@ -145,6 +157,8 @@ struct TypeInfo {
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
     std::function<void(const void* object, std::span<const Node* const> maps)> together;
+    std::vector<std::function<void(const void* object, std::span<const Node* const> maps, const Surroundings& around)>>
+        amongOthers;
     /// Fields that this class cannot do without beyond those marked `Required()`: each entry is a set of fields of
     /// which one must be set, a field of a base class that other classes of the base may leave out, say.
     std::vector<std::vector<std::string>> requiredAny;
@@ -182,6 +196,28 @@ public:
         m_info.together = [check](const void* object, std::span<const Node* const> maps) {
             check(*static_cast<const T*>(object), maps);
         };
+    }
+
+    /// A limit that concerns the other components of the object, such as a graphic that catches the touches that this
+    /// one takes: `check` runs once every component of the file is read, and fails at a node of `maps` or of
+    /// `around.written(other)`.
+    void AmongOthers(void (*check)(const T& object, std::span<const Node* const> maps, const Surroundings& around)) {
+        m_info.amongOthers.push_back(
+            [check](const void* object, std::span<const Node* const> maps, const Surroundings& around) {
+                check(*static_cast<const T*>(object), maps, around);
+            });
+    }
+
+    /// The scene object must hold a component of this class as well, which the code of this one reaches: unlike
+    /// `Needs`, none is added, and a file that leaves it out is refused.
+    template <class Other>
+    void Beside() {
+        AmongOthers([](const T& object, std::span<const Node* const> maps, const Surroundings& around) {
+            if (object.Object().template Get<Other>()) return;
+            maps.front()->Fail(
+                object.GetType().name + " needs a " + ClassName(typeid(Other)) + " beside it on its object",
+                around.heldBy(object.Object(), *maps.front()));
+        });
     }
 
     /// A scene must set one of these fields: fields of this class or of a base class, which the base and its other

@@ -19,6 +19,7 @@ constexpr float LEAST_DEPRESSION = 0.7f;
 
 void Control::Describe(Type<Control>& type) {
     type.Extends<UiComponent>();
+    TakesTouches(type);
     type.Field("interactable", &Control::interactable);
     type.Field("squash", &Control::squash);
     type.Field("disabledColor", &Control::disabledColor);

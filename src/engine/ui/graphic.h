@@ -45,4 +45,17 @@ private:
     friend class Canvas;
 };
 
+/// The rule of every component that takes touches through its object's rectangle, for its type table:
+/// `TakesTouches(type)`. A graphic of its object, or one below it that catches touches, must be there to catch them,
+/// and the size that the scene gives the rectangle of its own graphic must be above 0; else the child could never touch
+/// it.
+void CheckCatchesTouches(const Component& taker, std::span<const Node* const> maps, const Surroundings& around);
+
+template <class T>
+void TakesTouches(Type<T>& type) {
+    type.AmongOthers([](const T& taker, std::span<const Node* const> maps, const Surroundings& around) {
+        CheckCatchesTouches(taker, maps, around);
+    });
+}
+
 }  // namespace corallune

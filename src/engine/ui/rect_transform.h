@@ -46,6 +46,13 @@ public:
     void SetNaturalSize(Vec2 size);
     bool UsesNaturalSize() const;
 
+    /// The size that the scene gives it, if any: along axes where the anchors stretch, what is added to the parent's.
+    const std::optional<Vec2>& GivenSize() const { return m_extraSize; }
+    /// Whether its anchors stretch along the x axis (0) or the y axis (1).
+    bool Stretches(int axis) const {
+        return axis == 0 ? m_anchorMin.x != m_anchorMax.x : m_anchorMin.y != m_anchorMax.y;
+    }
+
     /// These keep the anchored position. Pivot and anchors are shares of a rectangle, from its bottom left.
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot);

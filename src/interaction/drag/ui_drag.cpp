@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 namespace corallune {
 
@@ -12,6 +13,7 @@ UIDrag::UIDrag() : DragBase(LOCAL_POSITION, 1) {}
 
 void UIDrag::Describe(Type<UIDrag>& type) {
     type.Extends<DragBase>();
+    TakesTouches(type);
     type.Field("rayCastMask", &UIDrag::rayCastMask);
     type.Field("raycastDepth", &UIDrag::raycastDepth);
     type.Field("dragingParentNode", &UIDrag::dragingParentNode);

@@ -14,6 +14,8 @@ using namespace ToolEffects;
 REGISTER_COMPONENT(BaseTool);
 
 void BaseTool::Describe(Type<BaseTool>& type) {
+    // A tool is carried by the drag beside it, which the tool and the level's steps reach.
+    type.Beside<UIDrag>();
     type.Field("keepStatus", &BaseTool::keepStatus);
     type.Field("tool_default_Image", &BaseTool::tool_default_Image);
     type.Field("tool_bottom_img", &BaseTool::tool_bottom_img);

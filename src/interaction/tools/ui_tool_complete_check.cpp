@@ -10,6 +10,8 @@ namespace corallune {
 REGISTER_COMPONENT(UIToolCompleteCheck);
 
 void UIToolCompleteCheck::Describe(Type<UIToolCompleteCheck>& type) {
+    // It marks a tool that is dragged to its work, and the level's steps send that drag home.
+    type.Beside<UIDrag>();
     type.Field("touchEnable", &UIToolCompleteCheck::touchEnable);
     type.Field("touchEnableAnimation", &UIToolCompleteCheck::touchEnableAnimation);
     type.Field("clickTool", &UIToolCompleteCheck::clickTool);

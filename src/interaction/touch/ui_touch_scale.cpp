@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/time/tween.h"
 #include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
 #include "shell/audio/audio_manager.h"
 
 namespace corallune {
@@ -10,6 +11,7 @@ namespace corallune {
 REGISTER_COMPONENT(UITouchScale);
 
 void UITouchScale::Describe(Type<UITouchScale>& type) {
+    TakesTouches(type);
     type.Field("target", &UITouchScale::target);
     type.Field("changeScale", &UITouchScale::changeScale);
     type.Field("during", &UITouchScale::during);

@@ -1,6 +1,7 @@
 #include "scenes/ending/level6_story.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/ui_touch_scale.h"
 #include "platform/ads/ads_manager.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr const char* TYPING = "Sounds/LV6/type";
 constexpr float PANEL_WIDTH = 768;
+
+// The teaser waits hidden until the story shows it, and offers its skip button by the button's touch.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "ending/Teaser", {Need::Hidden("/"), Need::Holding<UITouchScale>("SkipNextBtn")});
 
 }  // namespace
 

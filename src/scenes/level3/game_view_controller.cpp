@@ -19,9 +19,12 @@ namespace corallune::Level3 {
 namespace {
 
 // A jewel of the choice bar is chosen by a tap on its image, which calls `OnJewelrySelect`.
-[[maybe_unused]] const bool NEEDED = Needs::Add(
-    "template", "level3/JewelChoice",
-    {Need::Holding<Image>("/"), Need::Calling<UITouchScale>("/", &UITouchScale::onTouchClick, "OnJewelrySelect")});
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "level3/JewelChoice",
+               {Need::Holding<Image>("/"),
+                Need::Calling<UITouchScale>("/", &UITouchScale::onTouchClick, "OnJewelrySelect")}) &&
+    // Each part shows on the tray when its turn comes.
+    Needs::Add("template", "level3/Part", {Need::Hidden("/")});
 
 constexpr int FINAL_STONE = 4;
 /// Which child of the flame and of the torch is its fire.

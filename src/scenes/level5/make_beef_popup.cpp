@@ -56,8 +56,8 @@ void MakeBeefPopup::HideAndShow(Ref<RectTransform> nowTool, Ref<RectTransform> n
     nextTool->Object().SetActive(true);
     // Caught on its way in, it would take that spot for its home.
     nextTool->Need<BaseTool>().SetDragEnable(false);
-    MoveAnchoredX(nextTool, -768, 0.7f)
-        .Relative()
+    // From where it waits, it slides in to the middle of the board.
+    MoveAnchoredX(nextTool, 0, 0.7f)
         .OnComplete(nextTool, [nextTool] { nextTool->Need<BaseTool>().SetDragEnable(true); })
         .OnComplete(std::move(callBack));
 }

@@ -36,6 +36,14 @@ SceneObject* CreateOnCanvas(std::string_view name, SceneObject* canvas) {
 }
 
 void BasePopUp::Describe(Type<BasePopUp>& type) {
+    // A popup lays its parts out over the whole screen, and its mask keeps the page behind it from being touched.
+    type.AmongOthers([](const BasePopUp& popup, std::span<const Node* const> maps, const Surroundings& around) {
+        const auto* rect = popup.Object().Get<RectTransform>();
+        if (rect && rect->Stretches(0) && rect->Stretches(1)) return;
+        maps.front()->Fail(fmt::format("{} covers the screen, so its RectTransform needs the anchor \"stretch\"",
+                                       popup.GetType().name),
+                           around.heldBy(popup.Object(), *maps.front()));
+    });
     type.Extends<Preloader>();
     type.Field("checkViewLoaded", &BasePopUp::checkViewLoaded);
     type.Field("mask", &BasePopUp::mask).Required();

@@ -168,6 +168,7 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     Needs::Add("template", "Gap", {Need::EachHolding<Lamp>("Lamps")});
     Needs::Add("template", "Empty", {Need::Without<Lamp>()});
     Needs::Add("template", "Crowded", {Need::Without<Lamp>()});
+    Needs::Add("template", "Curtain", {Need::Hidden("/")});
     AddTemplate("Post", "Lamp: {}\nchildren: [{name: Top}]");
     AddTemplate("Stump", "Lamp: {}");
     AddTemplate("Misplaced", "children: [{name: Top, Lamp: {}}]");
@@ -179,6 +180,7 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     AddTemplate("Gap", "children: [{name: Lamps, children: [{name: A, Lamp: {}},\n  {name: B}]}]");
     AddTemplate("Empty", "children: [{name: Shade}]");
     AddTemplate("Crowded", "children: [{name: Shade, children: [{name: Bulb, StreetLamp: {}}]}]");
+    AddTemplate("Curtain", "children: [{name: Cloth, active: false}]");
     const std::string whole =
         "- {name: Canvas, tag: Canvas}\n"
         "- {name: A, children: [{name: Tray, children: [{name: Slot, StreetLamp: {}}]}]}\n";
@@ -213,6 +215,9 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
          "Gap:1: it lacks an object \"Lamps\" with children that each hold Lamp, which the game needs"},
         {whole + "- {template: Crowded}", "Crowded",
          "Crowded:1: it lacks the absence of an object with Lamp, which the game needs"},
+        // A template that the code shows when its time comes must start hidden, though the file placing it may not.
+        {whole + "- {template: Curtain}", "Curtain",
+         "Curtain:1: it lacks a top object with \"active: false\", which the game needs"},
     };
     Application& application = Application::Current();
     for (const Case& one : cases) {

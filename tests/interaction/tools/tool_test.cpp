@@ -1,8 +1,10 @@
+#include "engine/input/application.h"
 #include "engine/ui/image.h"
 #include "interaction/finger_fixture.h"
 #include "interaction/tools/tool_editing_aids.h"
 #include "interaction/tools/ui_tool_complete_check.h"
 #include "shell/widgets/page_view.h"
+#include "support/world_test.h"
 
 namespace corallune {
 namespace {
@@ -281,6 +283,26 @@ TEST_F(ToolIconTest, WithAToggleOnlySwitchingOnCounts) {
     - {name: Pen, position: [200, 0], Image: {}, Toggle: {}, ToolIconButton: {onClickEvent: {call: Log.Note, with: pen}}})");
     for (const float x : {0, 0, 2, 2, 2}) Tap({x, 0});
     EXPECT_THAT(Heard(), ElementsAre("plain", "plain", "pen", "pen"));
+}
+
+}  // namespace
+}  // namespace corallune
+
+namespace corallune {
+namespace {
+
+using ToolFiles = WorldTest;
+
+TEST_F(ToolFiles, AToolWithoutTheDragThatCarriesItIsRefusedNamingTheFileThatShouldHoldIt) {
+    AddTemplate("Carried", "RectTransform: {size: 50}\nImage: {}\nUIDrag: {}");
+    AddTemplate("Dropped", "RectTransform: {size: 50}\nImage: {}");
+    Resources::AddText("scene", "tools", "- {template: Carried, UIToolCompleteCheck: {}}");
+    EXPECT_TRUE(Scenes::Load("tools"));
+    Resources::AddText("scene", "tools", "- {template: Dropped, UIToolCompleteCheck: {}}");
+    EXPECT_FALSE(Scenes::Load("tools"));
+    EXPECT_EQ(Application::Current().TakeRefusal(), (Application::Refusal{"tools", "Dropped"}));
+    EXPECT_EQ(log.Count("tools:1: UIToolCompleteCheck needs a UIDrag beside it on its object; Dropped should hold it"),
+              1);
 }
 
 }  // namespace

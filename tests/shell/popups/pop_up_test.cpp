@@ -1,3 +1,5 @@
+#include "engine/input/application.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/pages/game_page_manager.h"
@@ -160,6 +162,24 @@ TEST_F(PopUpTest, BlockersStackLingerWhenAskedAndAreSkippedOnceGone) {
     BlockLayer::Remove(0.5f);
     BlockLayer::Remove();
     EXPECT_NEAR(AdvanceUntil([] { return Blockers() == 0; }), 0.5, 0.04);
+}
+
+}  // namespace
+}  // namespace corallune
+
+namespace corallune {
+namespace {
+
+TEST_F(PopUpTest, APopUpWhoseFrameDoesntCoverTheScreenIsRefusedNamingTheFrame) {
+    AddTemplate("dialogs/Frame",
+                "RectTransform: {size: 600}\n"
+                "children: [{name: Mask, RectTransform: {anchor: stretch}, Image: {}},\n"
+                "  {name: Container, RectTransform: {size: [520, 400]}, Image: {}}]");
+    EXPECT_EQ(Template::Create("RateUsPopUp"), nullptr);
+    EXPECT_EQ(Application::Current().TakeRefusal().heldBy, "dialogs/Frame");
+    EXPECT_EQ(log.Count("RateUsPopUp covers the screen, so its RectTransform needs the anchor \"stretch\"; "
+                        "dialogs/Frame should hold it"),
+              1);
 }
 
 }  // namespace
