@@ -209,6 +209,9 @@ void Builder::Finish() {
             Attempt(
                 [&] { type.CheckRequired(*all.back(), all, OriginOf(m_origins, &component->Object(), *all.back())); });
             Attempt([&] { type.CheckTogether(whole, all); });
+            Attempt([&] {
+                type.CheckBeside(*component, *all.back(), OriginOf(m_origins, &component->Object(), *all.back()));
+            });
         }
     }
     for (const auto& [kind, key, tops, file] : m_readNeeds)

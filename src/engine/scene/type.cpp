@@ -129,6 +129,17 @@ void TypeInfo::CheckTogether(const void* object, std::span<const Node* const> ma
     if (base) base->CheckTogether(toBase(const_cast<void*>(object)), maps);
 }
 
+void TypeInfo::CheckBeside(const Component& component, const Node& where, std::string_view heldBy) const {
+    for (const TypeInfo* type = this; type; type = type->base) {
+        for (const TypeInfo* wanted : type->beside) {
+            const std::vector<Component*>& others = component.Object().Components();
+            if (std::none_of(others.begin(), others.end(),
+                             [&](const Component* other) { return other->GetType().IsA(*wanted); }))
+                where.Fail(fmt::format("{} needs a {} beside it on its object", name, wanted->name), heldBy);
+        }
+    }
+}
+
 const Node* FieldWritten(std::span<const Node* const> maps, std::string_view name) {
     for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
         if (const Node* field = (*map)->Find(name); field && !field->IsNull()) return field;

@@ -131,6 +131,8 @@ struct TypeInfo {
     void CheckRequired(const Node& where, std::span<const Node* const> maps, std::string_view heldBy = {}) const;
     /// Refuses a value that is faulty only beside another field's, once every field of `object` is read.
     void CheckTogether(const void* object, std::span<const Node* const> maps) const;
+    /// Refuses `component`, of this class, when its object lacks a component that the class works through.
+    void CheckBeside(const Component& component, const Node& where, std::string_view heldBy = {}) const;
     void CopyFields(void* to, const void* from, const Twins& twins) const;
 
     /// The table of the registered component class of this name, or null.
@@ -144,6 +146,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
+    std::vector<const TypeInfo*> beside;
     std::function<void(const void* object, std::span<const Node* const> maps)> together;
     /// Fields that this class cannot do without beyond those marked `Required()`: each entry is a set of fields of
     /// which one must be set, a field of a base class that other classes of the base may leave out, say.
@@ -195,6 +198,13 @@ public:
     template <class Other>
     void Needs() {
         m_info.needs.push_back(&TypeOf<Other>());
+    }
+
+    /// The class works through a component of class `Other`, or of a class derived from it, on its own object, which
+    /// only the scene can give the right shape and size: a scene object that holds this class without one is refused.
+    template <class Other>
+    void WorksThrough() {
+        m_info.beside.push_back(&TypeOf<Other>());
     }
 
     template <class Value, class Class>
