@@ -79,7 +79,7 @@ std::vector<std::string> Lacking(std::string_view kind, std::string_view key, st
                                  Stage stage) {
     std::vector<std::string> lacking;
     for (const Need& need : Of(kind, key)) {
-        if (stage != Stage::All && (stage == Stage::Read) == need.calling.empty()) continue;
+        if (stage != Stage::All && (stage == Stage::Read) == (need.calling.empty() && !need.read)) continue;
         const bool met = std::any_of(tops.begin(), tops.end(),
                                      [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
         if (met == need.absent) lacking.push_back(need.Described());
