@@ -168,6 +168,10 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     Needs::Add("template", "Gap", {Need::EachHolding<Lamp>("Lamps")});
     Needs::Add("template", "Empty", {Need::Without<Lamp>()});
     Needs::Add("template", "Crowded", {Need::Without<Lamp>()});
+    // What a component's fields say, once they are read.
+    Needs::Add("template", "Candle", {Need::HoldingSuch<Lamp>("/", "that burns beeswax", [](const Lamp& lamp) {
+                   return lamp.fuel == Fuel::BeesWax;
+               })});
     AddTemplate("Post", "Lamp: {}\nchildren: [{name: Top}]");
     AddTemplate("Stump", "Lamp: {}");
     AddTemplate("Misplaced", "children: [{name: Top, Lamp: {}}]");
@@ -179,6 +183,7 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     AddTemplate("Gap", "children: [{name: Lamps, children: [{name: A, Lamp: {}},\n  {name: B}]}]");
     AddTemplate("Empty", "children: [{name: Shade}]");
     AddTemplate("Crowded", "children: [{name: Shade, children: [{name: Bulb, StreetLamp: {}}]}]");
+    AddTemplate("Candle", "Lamp: {fuel: Oil}");
     const std::string whole =
         "- {name: Canvas, tag: Canvas}\n"
         "- {name: A, children: [{name: Tray, children: [{name: Slot, StreetLamp: {}}]}]}\n";
@@ -213,6 +218,9 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
          "Gap:1: it lacks an object \"Lamps\" with children that each hold Lamp, which the game needs"},
         {whole + "- {template: Crowded}", "Crowded",
          "Crowded:1: it lacks the absence of an object with Lamp, which the game needs"},
+        {whole + "- {template: Candle}", "Candle",
+         "Candle:1: it lacks a top object with Lamp that burns beeswax, which the game needs"},
+        {whole + "- {template: Candle, Lamp: {fuel: BeesWax}}", "", ""},
     };
     Application& application = Application::Current();
     for (const Case& one : cases) {
