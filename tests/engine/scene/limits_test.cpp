@@ -192,6 +192,12 @@ TEST_F(FieldLimits, KeepWhatIsTouchedInTheWorldTouchableAndOnTheScreen) {
          "bad:2: HandBell needs a Collider beside it on its object"},
         {"{template: Mute}", "Mute:1: Bell needs a Collider beside it on its object"},
         {"{template: Mute, Bell: {}}", "bad:2: Bell needs a Collider beside it on its object; Mute should hold it"},
+        // Nor may that collider be scaled to nothing, by its object or one above; one that nothing works through may.
+        {"{name: A, scale: 0, BoxCollider: {}}", ""},
+        {"{name: A, scale: [1, 0], Bell: {}, BoxCollider: {}}",
+         "bad:2: BoxCollider is scaled to nothing in the world, and it is to be touched"},
+        {"{name: A, scale: 0, children: [{name: B, HandBell: {}, CircleCollider: {}}]}",
+         "bad:2: CircleCollider is scaled to nothing in the world"},
         // An object's scale: mirrored, hidden until it grows, or a world object in a canvas's pixels.
         {"{name: A, scale: [-1, 1]}", ""},
         {"{name: A, scale: 0}", ""},
