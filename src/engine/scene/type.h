@@ -31,8 +31,9 @@ inline constexpr float SCALE = 10;     ///< A factor of size.
 inline constexpr float REACH = 20;     ///< A length in world units: the screen is 10 tall.
 inline constexpr float PIXELS = 1024;  ///< A length in canvas pixels: the screen is 768 by 1024.
 inline constexpr float SECONDS = 60;
-/// A scene object's own scale, either way: a world object placed in a canvas takes its pixels, a hundred to the unit.
-inline constexpr float OBJECT_SCALE = 1000;
+/// A scene object's own scale, either way: a world object placed in a canvas takes its pixels, a hundred to the unit,
+/// and a picture of a few pixels may be stretched over the whole canvas.
+inline constexpr float OBJECT_SCALE = 10000;
 }  // namespace Limits
 
 struct FieldInfo {

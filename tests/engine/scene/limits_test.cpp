@@ -201,9 +201,9 @@ TEST_F(FieldLimits, KeepWhatIsTouchedInTheWorldTouchableAndOnTheScreen) {
         // An object's scale: mirrored, hidden until it grows, or a world object in a canvas's pixels.
         {"{name: A, scale: [-1, 1]}", ""},
         {"{name: A, scale: 0}", ""},
-        {"{name: A, scale: [1000, -1000]}", ""},
-        {"{name: A, scale: -1000.5}", "bad:2: \"scale\" must be from -1000 to 1000, not -1000.5"},
-        {"{name: A, scale: [1, 1000000000]}", "bad:2: \"scale\" must be from -1000 to 1000, not 1000000000"},
+        {"{name: A, scale: [10000, -10000]}", ""},
+        {"{name: A, scale: -10000.5}", "bad:2: \"scale\" must be from -10000 to 10000, not -10000.5"},
+        {"{name: A, scale: [1, 1000000000]}", "bad:2: \"scale\" must be from -10000 to 10000, not 1000000000"},
         // A tween that scales its object to nothing, or inside out, or far beyond the screen.
         {"{name: A, PresetTween: {preset: scale-to, to: [1.5, 10]}}", ""},
         {"{name: A, PresetTween: {preset: fade-to, to: 0}}", ""},
