@@ -9,9 +9,35 @@ REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CircleCollider);
 REGISTER_COMPONENT(PolygonCollider);
 
+namespace {
+
+/// Whether a class of `component` works through a collider beside it.
+bool WorksThroughCollider(const Component& component) {
+    for (const TypeInfo* type = &component.GetType(); type; type = type->base) {
+        for (const TypeInfo* wanted : type->beside) {
+            if (wanted->IsA(TypeOf<Collider>())) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void Collider::Describe(Type<Collider>& type) {
     type.Field("offset", &Collider::offset);
     type.Field("isTrigger", &Collider::isTrigger);
+    // A collider that a component takes touches through must be there to touch as the scene places it, not scaled to
+    // nothing. One that nothing works through may be, until it grows to cover what lies under it.
+    type.Together([](const Collider& self, std::span<const Node* const> maps) {
+        const std::vector<Component*>& beside = self.Object().Components();
+        if (std::none_of(beside.begin(), beside.end(),
+                         [](const Component* other) { return WorksThroughCollider(*other); }))
+            return;
+        const Vec2 size = self.Bounds().Size();
+        if (!(size.x > 0 && size.y > 0))
+            maps.back()->Fail(
+                fmt::format("{} is scaled to nothing in the world, and it is to be touched", self.GetType().name));
+    });
 }
 
 const Shape& Collider::WorldShape() const {

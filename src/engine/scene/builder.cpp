@@ -174,7 +174,13 @@ void Builder::ApplyEntry(const Node& entry, SceneObject& object, FileScope& scop
     } else if (key == "rotation") {
         object.SetLocalAngles(entry.IsScalar() ? Vec3(0, 0, entry.Float()) : ReadOver({}, entry));
     } else if (key == "scale") {
-        object.SetLocalScale(ReadOver(Vec3(1), entry));
+        const Vec3 scale = ReadOver(Vec3(1), entry);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!(std::abs(scale[axis]) <= Limits::OBJECT_SCALE))
+                entry.Fail(fmt::format("\"scale\" must be from {} to {}, not {}", -Limits::OBJECT_SCALE,
+                                       Limits::OBJECT_SCALE, scale[axis]));
+        }
+        object.SetLocalScale(scale);
     } else if (key == "children") {
         for (const Node& child : entry.Items()) Attempt([&] { Make(child, &object, scope); });
     } else if (key == "overrides") {

@@ -87,7 +87,7 @@ std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std:
                                Stage stage) {
     std::vector<const Need*> unmet;
     for (const Need& need : Of(kind, key)) {
-        if (stage != Stage::All && (stage == Stage::Read) == need.calling.empty()) continue;
+        if (stage != Stage::All && (stage == Stage::Read) == (need.calling.empty() && !need.read)) continue;
         const bool met = std::any_of(tops.begin(), tops.end(),
                                      [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
         if (met == need.absent) unmet.push_back(&need);

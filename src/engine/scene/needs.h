@@ -28,6 +28,8 @@ struct Need {
     /// Met when no object of the file meets the rest: what a file must not hold, such as a page in the empty scene
     /// between two others, which would take the page over.
     bool absent = false;
+    /// Set when `holds` asks what the fields say, so that the need is checked once they are read, as `calling` is.
+    bool read = false;
 
     template <class T>
     static Need Holding(std::string_view object = {}) {
@@ -69,6 +71,22 @@ struct Need {
                 {},
                 false};
     }
+    /// An object whose `T` passes `test` once its fields are read; `such` says what the test asks, after the class's
+    /// name: a block layer's canvas "that sorts at 0 or above".
+    template <class T>
+    static Need HoldingSuch(std::string_view object, std::string_view such, std::function<bool(const T&)> test) {
+        Need need{std::string(object),
+                  ClassName(typeid(T)) + " " + std::string(such),
+                  [test = std::move(test)](const SceneObject& found) {
+                      const T* component = found.Get<T>();
+                      return component && test(*component);
+                  },
+                  {},
+                  {},
+                  false};
+        need.read = true;
+        return need;
+    }
     template <class T>
     static Need Without() {
         Need need = Holding<T>();
@@ -102,7 +120,7 @@ const std::vector<Need>& Of(std::string_view kind, std::string_view key);
 /// The kind and key of every file that has needs, in order.
 std::vector<std::pair<std::string, std::string>> Declared();
 /// Which needs to check: those of objects, tags and components, which hold as soon as the objects are made; those of
-/// what the fields say (`Need::Calling`), once they are read; or all.
+/// what the fields say (`Need::Calling`, `Need::HoldingSuch`), once they are read; or all.
 enum class Stage { Made, Read, All };
 
 /// The needs of the file that the objects made from it lack. `tops` are its top objects: the scene's, or the

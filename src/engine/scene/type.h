@@ -32,6 +32,9 @@ inline constexpr float SCALE = 10;     ///< A factor of size.
 inline constexpr float REACH = 20;     ///< A length in world units: the screen is 10 tall.
 inline constexpr float PIXELS = 1024;  ///< A length in canvas pixels: the screen is 768 by 1024.
 inline constexpr float SECONDS = 60;
+/// A scene object's own scale, either way: a world object placed in a canvas takes its pixels, a hundred to the unit,
+/// and a picture of a few pixels may be stretched over the whole canvas.
+inline constexpr float OBJECT_SCALE = 10000;
 }  // namespace Limits
 
 struct FieldInfo {
@@ -156,6 +159,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     std::vector<const TypeInfo*> needs;
+    /// The classes that this one works through on its own object, which `Beside` declares.
+    std::vector<const TypeInfo*> beside;
     std::function<void(const void* object, std::span<const Node* const> maps)> together;
     std::vector<std::function<void(const void* object, std::span<const Node* const> maps, const Surroundings& around)>>
         amongOthers;
@@ -212,6 +217,7 @@ public:
     /// `Needs`, none is added, and a file that leaves it out is refused.
     template <class Other>
     void Beside() {
+        m_info.beside.push_back(&TypeOf<Other>());
         AmongOthers([](const T& object, std::span<const Node* const> maps, const Surroundings& around) {
             if (object.Object().template Get<Other>()) return;
             maps.front()->Fail(

@@ -71,6 +71,17 @@ void PresetTween::Describe(Type<PresetTween>& type) {
     type.Field("amount", &PresetTween::amount);
     type.Field("phase", &PresetTween::phase);
     type.Field("to", &PresetTween::to);
+    // Scaled to nothing, or turned inside out, its object can't be seen or touched; grown far, it covers the screen.
+    type.Together([](const PresetTween& self, std::span<const Node* const> maps) {
+        if (self.preset != Preset::ScaleTo) return;
+        const Node* to = FieldWritten(maps, "to");
+        const Node& where = to ? *to : *FieldWritten(maps, "preset");
+        for (const float factor : {self.to.x, self.to.y}) {
+            if (!(factor > 0 && factor <= Limits::SCALE))
+                where.Fail(fmt::format("\"to\" of a scale-to tween must be above 0 and at most {}, not {}",
+                                       Limits::SCALE, factor));
+        }
+    });
 }
 
 Tween PresetTween::Create() {

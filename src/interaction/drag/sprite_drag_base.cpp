@@ -1,6 +1,7 @@
 #include "interaction/drag/sprite_drag_base.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/tween.h"
 #include "shell/widgets/input_util.h"
@@ -20,6 +21,7 @@ bool IsTweened(DragBase::DragBackEffect effect) {
 SpriteDragBase::SpriteDragBase(Manner manner) : DragBase(WORLD_POSITION, 0.5f), m_manner(manner) {}
 
 void SpriteDragBase::Describe(Type<SpriteDragBase>& type) {
+    type.Beside<Collider>();
     type.Extends<DragBase>();
     type.Field("dragRayCastMask", &SpriteDragBase::dragRayCastMask);
     type.Field("dropRayCastMask", &SpriteDragBase::dropRayCastMask);

@@ -19,6 +19,7 @@ constexpr float CLICK_SECONDS = 0.5f;
 }  // namespace
 
 void SpriteTouchBase::Describe(Type<SpriteTouchBase>& type) {
+    type.Beside<Collider>();
     type.Field("layerMask", &SpriteTouchBase::layerMask);
     type.Field("checkOnUI", &SpriteTouchBase::checkOnUI);
     type.Field("onDown", &SpriteTouchBase::onDown);
@@ -59,6 +60,7 @@ void SpriteTouch::SetTouchEnable(bool enable) {
 }
 
 void SpriteTouchScale::Describe(Type<SpriteTouchScale>& type) {
+    type.Beside<Collider>();
     type.Field("scale", &SpriteTouchScale::scale);
     type.Field("during", &SpriteTouchScale::during);
     type.Field("baseScale", &SpriteTouchScale::baseScale);

@@ -25,8 +25,9 @@ constexpr const char *OPENING = "open", *COOKING = "cook";
 // A piece of rubbish is dragged to the bin, and shows where it lies until it is found.
 [[maybe_unused]] const bool NEEDED =
     Needs::Add("template", "camp/Rubbish", {Need::Holding<SpriteDrag>("/"), Need::Named("Marker")}) &&
-    // The hoe finds the weeds by their colliders.
-    Needs::Add("template", "camp/Weed", {Need::Holding<BoxCollider>("Target")});
+    // The hoe finds the weeds by their colliders, and the jar the fireflies by theirs.
+    Needs::Add("template", "camp/Weed", {Need::Holding<BoxCollider>("Target")}) &&
+    Needs::Add("template", "camp/Firefly", {Need::Holding<Collider>("Target")});
 
 /// Brings the tool's trigger point to `point`.
 Tween Reach(BaseTool& tool, const SceneObject& point, float seconds) {

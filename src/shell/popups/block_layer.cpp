@@ -9,10 +9,13 @@ namespace corallune {
 namespace {
 
 // Without its BlockLayer a blocker would never be removed, and would take every touch for good; without its canvas and
-// image it would take none, and a tap would reach what is busy.
+// image it would take none, and a tap would reach what is busy. So it does too when its canvas sorts below 0, where the
+// pages and popups sort, since what lies over it takes the tap first.
 [[maybe_unused]] const bool NEEDED =
     Needs::Add(Template::ASSET_KIND, "BlockLayer2",
-               {Need::Holding<BlockLayer>("/"), Need::Holding<Canvas>("/"), Need::Holding<Image>("/")});
+               {Need::Holding<BlockLayer>("/"), Need::Holding<Canvas>("/"), Need::Holding<Image>("/"),
+                Need::HoldingSuch<Canvas>("/", "that sorts at 0 or above",
+                                          [](const Canvas& canvas) { return canvas.sortingOrder >= 0; })});
 
 }  // namespace
 

@@ -8,6 +8,7 @@ REGISTER_COMPONENT(TriggerObject);
 REGISTER_COMPONENT(TriggerListener);
 
 void TriggerObject::Describe(Type<TriggerObject>& type) {
+    type.Beside<Collider>();
     type.Field("cols", &TriggerObject::cols);
     type.Field("onTriggerEnter", &TriggerObject::onTriggerEnter);
     type.Field("onTiggerStay", &TriggerObject::onTiggerStay);
@@ -28,6 +29,7 @@ void TriggerObject::RaiseIfListed(Collider& other, const SceneEvent<>& event) {
 }
 
 void TriggerListener::Describe(Type<TriggerListener>& type) {
+    type.Beside<Collider>();
     type.Field("targetListenColliders", &TriggerListener::targetListenColliders);
     type.Field("callBack", &TriggerListener::callBack);
     type.Field("callBack2O", &TriggerListener::callBack2O);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sealed_file.h"
 #include "support/world_test.h"
@@ -158,6 +159,66 @@ TEST_F(FieldLimits, OfAUIElementsSizeDependOnItsAnchorsWhereverEitherIsWritten) 
                            fmt::format("- {{name: Canvas, Canvas: {{}}, children: [{{name: Top}}]}}\n- "
                                        "{}\n",
                                        element));
+        EXPECT_EQ(Scenes::Load("bad"), !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+    }
+}
+
+/// Rings when its collider is touched; a hand bell is one too.
+class Bell : public Component {
+public:
+    static void Describe(Type<Bell>& type) { type.Beside<Collider>(); }
+};
+REGISTER_COMPONENT(Bell);
+class HandBell : public Bell {};
+REGISTER_COMPONENT(HandBell);
+
+TEST_F(FieldLimits, KeepWhatIsTouchedInTheWorldTouchableAndOnTheScreen) {
+    AddTemplate("Chime", "Bell: {}\nBoxCollider: {}");
+    AddTemplate("Mute", "Bell: {}");
+    struct Case {
+        const char* object;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        // A class that works through a collider needs one of any kind on its own object.
+        {"{name: A, Bell: {}, BoxCollider: {}}", ""},
+        {"{name: A, HandBell: {}, CircleCollider: {}}", ""},
+        {"{template: Chime}", ""},
+        {"{name: A, Bell: {}}", "bad:2: Bell needs a Collider beside it on its object"},
+        {"{name: A, HandBell: {}, children: [{name: B, BoxCollider: {}}]}",
+         "bad:2: HandBell needs a Collider beside it on its object"},
+        {"{template: Mute}", "Mute:1: Bell needs a Collider beside it on its object"},
+        // Where the file placing it writes the class's fields too, the template is still the one to mend.
+        {"{template: Mute, Bell: {}}", "Mute:1: Bell needs a Collider beside it on its object"},
+        // Nor may that collider be scaled to nothing, by its object or one above; one that nothing works through may.
+        {"{name: A, scale: 0, BoxCollider: {}}", ""},
+        {"{name: A, scale: [1, 0], Bell: {}, BoxCollider: {}}",
+         "bad:2: BoxCollider is scaled to nothing in the world, and it is to be touched"},
+        {"{name: A, scale: 0, children: [{name: B, HandBell: {}, CircleCollider: {}}]}",
+         "bad:2: CircleCollider is scaled to nothing in the world"},
+        // An object's scale: mirrored, hidden until it grows, or a world object in a canvas's pixels.
+        {"{name: A, scale: [-1, 1]}", ""},
+        {"{name: A, scale: 0}", ""},
+        {"{name: A, scale: [10000, -10000]}", ""},
+        {"{name: A, scale: -10000.5}", "bad:2: \"scale\" must be from -10000 to 10000, not -10000.5"},
+        {"{name: A, scale: [1, 1000000000]}", "bad:2: \"scale\" must be from -10000 to 10000, not 1000000000"},
+        // A tween that scales its object to nothing, or inside out, or far beyond the screen.
+        {"{name: A, PresetTween: {preset: scale-to, to: [1.5, 10]}}", ""},
+        {"{name: A, PresetTween: {preset: fade-to, to: 0}}", ""},
+        {"{name: A, PresetTween: {preset: scale-to, to: 0}}",
+         "bad:2: \"to\" of a scale-to tween must be above 0 and at most 10, not 0"},
+        {"{name: A, PresetTween: {preset: scale-to, to: [1, -1]}}",
+         "bad:2: \"to\" of a scale-to tween must be above 0"},
+        {"{name: A, PresetTween: {preset: scale-to, to: 10.5}}", "bad:2: \"to\" of a scale-to tween must be above 0"},
+        {"{name: A, PresetTween: {preset: scale-to}}", "bad:2: \"to\" of a scale-to tween must be above 0"},
+    };
+    for (const auto& [object, refusal] : cases) {
+        SCOPED_TRACE(object);
+        const int earlier = log.Count(refusal);
+        Resources::AddText("scene", "bad", fmt::format("- {{name: Other}}\n- {}\n", object));
         EXPECT_EQ(Scenes::Load("bad"), !*refusal);
         if (*refusal) {
             EXPECT_EQ(log.Count(refusal), earlier + 1);

@@ -169,6 +169,10 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     Needs::Add("template", "Empty", {Need::Without<Lamp>()});
     Needs::Add("template", "Crowded", {Need::Without<Lamp>()});
     Needs::Add("template", "Curtain", {Need::Hidden("/")});
+    // What a component's fields say, once they are read.
+    Needs::Add("template", "Candle", {Need::HoldingSuch<Lamp>("/", "that burns beeswax", [](const Lamp& lamp) {
+                   return lamp.fuel == Fuel::BeesWax;
+               })});
     AddTemplate("Post", "Lamp: {}\nchildren: [{name: Top}]");
     AddTemplate("Stump", "Lamp: {}");
     AddTemplate("Misplaced", "children: [{name: Top, Lamp: {}}]");
@@ -181,6 +185,7 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     AddTemplate("Empty", "children: [{name: Shade}]");
     AddTemplate("Crowded", "children: [{name: Shade, children: [{name: Bulb, StreetLamp: {}}]}]");
     AddTemplate("Curtain", "children: [{name: Cloth, active: false}]");
+    AddTemplate("Candle", "Lamp: {fuel: Oil}");
     const std::string whole =
         "- {name: Canvas, tag: Canvas}\n"
         "- {name: A, children: [{name: Tray, children: [{name: Slot, StreetLamp: {}}]}]}\n";
@@ -218,6 +223,9 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
         // A template that the code shows when its time comes must start hidden, though the file placing it may not.
         {whole + "- {template: Curtain}", "Curtain",
          "Curtain:1: it lacks a top object with \"active: false\", which the game needs"},
+        {whole + "- {template: Candle}", "Candle",
+         "Candle:1: it lacks a top object with Lamp that burns beeswax, which the game needs"},
+        {whole + "- {template: Candle, Lamp: {fuel: BeesWax}}", "", ""},
     };
     Application& application = Application::Current();
     for (const Case& one : cases) {
