@@ -46,10 +46,10 @@ bool MetBelow(const Need& need, const SceneObject& object, const SceneObject& to
 }  // namespace
 
 std::string Need::Described() const {
-    if (absent) return "the absence of " + Need{object, component, holds, tag, calling, false}.Described();
+    if (absent) return "the absence of " + Need{object, component, holds, tag, calling, saying, false}.Described();
     if (!tag.empty()) return fmt::format("an object tagged \"{}\"", tag);
-    const std::string with =
-        (component.empty() ? "" : " with " + component) + (calling.empty() ? "" : " calling " + calling);
+    const std::string with = (component.empty() ? "" : " with " + component) +
+                             (calling.empty() ? "" : " calling " + calling) + (saying.empty() ? "" : " " + saying);
     if (object.empty()) return "an object" + with;
     if (object == "/") return "a top object" + with;
     return fmt::format("an object \"{}\"{}", object, with);
@@ -79,7 +79,7 @@ std::vector<std::string> Lacking(std::string_view kind, std::string_view key, st
                                  Stage stage) {
     std::vector<std::string> lacking;
     for (const Need& need : Of(kind, key)) {
-        if (stage != Stage::All && (stage == Stage::Read) == need.calling.empty()) continue;
+        if (stage != Stage::All && (stage == Stage::Read) != need.AfterReading()) continue;
         const bool met = std::any_of(tops.begin(), tops.end(),
                                      [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
         if (met == need.absent) lacking.push_back(need.Described());
