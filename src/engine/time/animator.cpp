@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "engine/time/opacity.h"
 
@@ -78,10 +79,20 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Field("name", &AnimationClip::name).Required();
-    type.Field("length", &AnimationClip::length).Required().AtLeast(0);
+    // A clip of no length never gets past its start, so that its events after 0 never come.
+    type.Field("length", &AnimationClip::length).Required().Positive();
     type.Field("loop", &AnimationClip::loop);
     type.Field("tracks", &AnimationClip::tracks);
     type.Field("events", &AnimationClip::events);
+    type.Together([](const AnimationClip& clip, std::span<const Node* const> maps) {
+        const Node* events = FieldWritten(maps, "events");
+        if (!events) return;
+        for (std::size_t i = 0; i < clip.events.size() && i < events->children.size(); ++i) {
+            if (clip.events[i].time > clip.length)
+                events->children[i].Fail(fmt::format("an event at {} s comes after the end of the clip \"{}\", at {} s",
+                                                     clip.events[i].time, clip.name, clip.length));
+        }
+    });
 }
 
 void Animator::Describe(Type<Animator>& type) {
@@ -89,6 +100,28 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("startState", &Animator::startState);
     type.Field("speed", &Animator::speed);
     type.Handler("Play", &Animator::Play);
+    // A state that names no clip would leave the animator still, and whatever waits on its events waiting.
+    type.Together([](const Animator& self, std::span<const Node* const> maps) {
+        const Node* start = FieldWritten(maps, "startState");
+        if (!start || self.startState.empty() || self.Clip(self.startState)) return;
+        std::vector<std::string> names;
+        for (const AnimationClip& clip : self.clips) names.push_back(clip.name);
+        start->Fail(fmt::format("\"startState\" names no clip of the animator: \"{}\"{}", self.startState,
+                                Choices(self.startState, names)));
+    });
+}
+
+const AnimationClip* Animator::Clip(std::string_view state) const {
+    const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& each) { return each.name == state; });
+    return clip == clips.end() ? nullptr : &*clip;
+}
+
+bool Animator::StartsCalling(std::string_view handler) const {
+    const AnimationClip* start = Clip(startState);
+    return start && std::any_of(start->events.begin(), start->events.end(), [&](const AnimationEvent& event) {
+               return std::any_of(event.call.bindings.begin(), event.call.bindings.end(),
+                                  [&](const Binding& binding) { return binding.handler == handler; });
+           });
 }
 
 void Animator::Wake() {
