@@ -1,6 +1,8 @@
 #include "scenes/ending/level6_story.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/needs.h"
+#include "engine/time/animator.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/ui_touch_scale.h"
 #include "platform/ads/ads_manager.h"
@@ -11,6 +13,12 @@ namespace {
 
 constexpr const char* TYPING = "Sounds/LV6/type";
 constexpr float PANEL_WIDTH = 768;
+
+// `OnStoryFinish` shows the teaser, whose animator starts the closing text by calling `OnNext`.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("scene", "Level6",
+               {Need::Saying<Animator>("Teaser", "that starts a clip calling OnNext",
+                                       [](const Animator& animator) { return animator.StartsCalling("OnNext"); })});
 
 }  // namespace
 
