@@ -102,8 +102,24 @@ void Animator::Describe(Type<Animator>& type) {
     type.Handler("Play", &Animator::Play);
     // A state that names no clip would leave the animator still, and whatever waits on its events waiting.
     type.Together([](const Animator& self, std::span<const Node* const> maps) {
+        // A track that fades must fade something: the objects and their components are all made by now.
+        const Node* clips = FieldWritten(maps, "clips");
+        if (clips) {
+            for (std::size_t c = 0; c < self.clips.size() && c < clips->children.size(); ++c) {
+                const Node* tracks = clips->children[c].Find("tracks");
+                const std::vector<AnimationTrack>& written = self.clips[c].tracks;
+                for (std::size_t t = 0; tracks && t < written.size() && t < tracks->children.size(); ++t) {
+                    const SceneObject& target = written[t].target ? *written[t].target : self.Object();
+                    if (written[t].property == Property::Alpha && !Opacity::Has(target))
+                        tracks->children[t].Fail(fmt::format(
+                            "a track fades {}, which has no canvas group, graphic or sprite to fade", target.name));
+                }
+            }
+        }
+        // A clip that couldn't be read has been refused already.
         const Node* start = FieldWritten(maps, "startState");
-        if (!start || self.startState.empty() || self.Clip(self.startState)) return;
+        const bool allRead = !clips || clips->children.size() == self.clips.size();
+        if (!start || !allRead || self.startState.empty() || self.Clip(self.startState)) return;
         std::vector<std::string> names;
         for (const AnimationClip& clip : self.clips) names.push_back(clip.name);
         start->Fail(fmt::format("\"startState\" names no clip of the animator: \"{}\"{}", self.startState,
