@@ -14,8 +14,9 @@ constexpr float OPENING_SCALE = 0.7f;
 
 // Each dialog holds the buttons that answer it, or it would wait for ever.
 [[maybe_unused]] const bool NEEDED =
-    Needs::Add(Template::ASSET_KIND, "host/Alert",
-               {Need::Holding<HostDialog>("/"), Need::Holding<Button>("Box/Agree")}) &&
+    Needs::Add(
+        Template::ASSET_KIND, "host/Alert",
+        {Need::Holding<HostDialog>("/"), Need::Holding<Button>("Box/Agree"), Need::Holding<Text>("Box/Message")}) &&
     Needs::Add(Template::ASSET_KIND, "host/Permission", {Need::Holding<HostDialog>("/")}) &&
     Needs::Add(Template::ASSET_KIND, "host/Question",
                {Need::Holding<HostDialog>("/"), Need::Holding<Button>("Box/Decline")});

@@ -32,8 +32,9 @@ void CheckFile(const std::string& kind, const std::string& key) {
     } catch (const std::exception&) {
     }
     // Alone, a template's references to the file that places it can't be read, so what its fields must say is
-    // checked where it is placed, by the build of that file.
-    for (const auto& [problem, holder] : builder.Lacking(kind, key, builder.Made(), Needs::Stage::Made)) {
+    // checked where it is placed, by the build of that file. A scene stands alone, and has its fields read here.
+    const Needs::Stage stage = kind == Template::ASSET_KIND ? Needs::Stage::Made : Needs::Stage::All;
+    for (const auto& [problem, holder] : builder.Lacking(kind, key, builder.Made(), stage)) {
         Log::Error("{}: {}{}", entry->FileName(), problem,
                    holder.empty() || holder == entry->FileName() ? "" : HeldIn(holder));
     }

@@ -54,10 +54,10 @@ const SceneObject* FindBelow(const SceneObject& object, const SceneObject& top, 
 }  // namespace
 
 std::string Need::Described() const {
-    if (absent) return "the absence of " + Need{object, component, holds, tag, calling, false}.Described();
+    if (absent) return "the absence of " + Need{object, component, holds, tag, calling, saying, false}.Described();
     if (!tag.empty()) return fmt::format("an object tagged \"{}\"", tag);
-    const std::string with =
-        (component.empty() ? "" : " with " + component) + (calling.empty() ? "" : " calling " + calling);
+    const std::string with = (component.empty() ? "" : " with " + component) +
+                             (calling.empty() ? "" : " calling " + calling) + (saying.empty() ? "" : " " + saying);
     if (object.empty()) return "an object" + with;
     if (object == "/") return "a top object" + with;
     return fmt::format("an object \"{}\"{}", object, with);
@@ -87,7 +87,7 @@ std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std:
                                Stage stage) {
     std::vector<const Need*> unmet;
     for (const Need& need : Of(kind, key)) {
-        if (stage != Stage::All && (stage == Stage::Read) == (need.calling.empty() && !need.read)) continue;
+        if (stage != Stage::All && (stage == Stage::Read) != need.AfterReading()) continue;
         const bool met = std::any_of(tops.begin(), tops.end(),
                                      [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
         if (met == need.absent) unmet.push_back(&need);

@@ -25,17 +25,19 @@ struct Need {
     /// The handler that one of the component's events must call, by name, or empty. Such a need is checked once the
     /// file's fields are read.
     std::string calling;
+    /// What the fields of the component must say, as the content check words it ("that starts a clip calling
+    /// OnShow"), or empty. Such a need, like `calling`, is checked once the file's fields are read.
+    std::string saying;
     /// Met when no object of the file meets the rest: what a file must not hold, such as a page in the empty scene
     /// between two others, which would take the page over.
     bool absent = false;
-    /// Set when `holds` asks what the fields say, so that the need is checked once they are read, as `calling` is.
-    bool read = false;
 
     template <class T>
     static Need Holding(std::string_view object = {}) {
         return {std::string(object),
                 ClassName(typeid(T)),
                 [](const SceneObject& found) { return found.Get<T>() != nullptr; },
+                {},
                 {},
                 {},
                 false};
@@ -55,6 +57,7 @@ struct Need {
                 },
                 {},
                 std::string(handler),
+                {},
                 false};
     }
     /// An object each of whose children holds `T`, as the items of a list that the code goes through.
@@ -69,22 +72,34 @@ struct Need {
                 },
                 {},
                 {},
+                {},
                 false};
     }
-    /// An object whose `T` passes `test` once its fields are read; `such` says what the test asks, after the class's
-    /// name: a block layer's canvas "that sorts at 0 or above".
+    /// An object whose `T`, once read, meets `rule`, which `what` words: a field that the code can't go on without,
+    /// such as the state that an animator starts with when that state's events move a story on.
     template <class T>
-    static Need HoldingSuch(std::string_view object, std::string_view such, std::function<bool(const T&)> test) {
-        Need need{std::string(object),
-                  ClassName(typeid(T)) + " " + std::string(such),
-                  [test = std::move(test)](const SceneObject& found) {
-                      const T* component = found.Get<T>();
-                      return component && test(*component);
-                  },
-                  {},
-                  {},
-                  false};
-        need.read = true;
+    static Need Saying(std::string_view object, std::string_view what, std::function<bool(const T&)> rule) {
+        return {std::string(object),
+                ClassName(typeid(T)),
+                [rule = std::move(rule)](const SceneObject& found) {
+                    const T* component = found.Get<T>();
+                    return component && rule(*component);
+                },
+                {},
+                {},
+                std::string(what),
+                false};
+    }
+    /// As `Saying`, for each child of the object: the items of a list that the code goes through.
+    template <class T>
+    static Need EachSaying(std::string_view object, std::string_view what, std::function<bool(const T&)> rule) {
+        Need need = Saying<T>(object, what, std::move(rule));
+        need.component = "children each with " + need.component;
+        need.holds = [each = std::move(need.holds)](const SceneObject& found) {
+            const std::vector<SceneObject*>& children = found.Children();
+            return !children.empty() && std::all_of(children.begin(), children.end(),
+                                                    [&](const SceneObject* child) { return each(*child); });
+        };
         return need;
     }
     template <class T>
@@ -100,10 +115,14 @@ struct Need {
                 [](const SceneObject& found) { return !found.IsActiveSelf(); },
                 {},
                 {},
+                {},
                 false};
     }
-    static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}, {}, false}; }
-    static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag), {}, false}; }
+    static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}, {}, {}, false}; }
+    static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag), {}, {}, false}; }
+
+    /// Whether the need is checked once the file's fields are read rather than as soon as its objects are made.
+    bool AfterReading() const { return !calling.empty() || !saying.empty(); }
 
     /// As the content check and the log say it: "an object \"GameView\" with LevelView".
     std::string Described() const;
@@ -120,7 +139,7 @@ const std::vector<Need>& Of(std::string_view kind, std::string_view key);
 /// The kind and key of every file that has needs, in order.
 std::vector<std::pair<std::string, std::string>> Declared();
 /// Which needs to check: those of objects, tags and components, which hold as soon as the objects are made; those of
-/// what the fields say (`Need::Calling`, `Need::HoldingSuch`), once they are read; or all.
+/// what the fields say (`Need::Calling`, `Need::Saying`), once they are read; or all.
 enum class Stage { Made, Read, All };
 
 /// The needs of the file that the objects made from it lack. `tops` are its top objects: the scene's, or the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "engine/time/opacity.h"
 
@@ -78,10 +79,20 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Field("name", &AnimationClip::name).Required();
-    type.Field("length", &AnimationClip::length).Required().AtLeast(0);
+    // A clip of no length never gets past its start, so that its events after 0 never come.
+    type.Field("length", &AnimationClip::length).Required().Positive();
     type.Field("loop", &AnimationClip::loop);
     type.Field("tracks", &AnimationClip::tracks);
     type.Field("events", &AnimationClip::events);
+    type.Together([](const AnimationClip& clip, std::span<const Node* const> maps) {
+        const Node* events = FieldWritten(maps, "events");
+        if (!events) return;
+        for (std::size_t i = 0; i < clip.events.size() && i < events->children.size(); ++i) {
+            if (clip.events[i].time > clip.length)
+                events->children[i].Fail(fmt::format("an event at {} s comes after the end of the clip \"{}\", at {} s",
+                                                     clip.events[i].time, clip.name, clip.length));
+        }
+    });
 }
 
 void Animator::Describe(Type<Animator>& type) {
@@ -89,6 +100,44 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field("startState", &Animator::startState);
     type.Field("speed", &Animator::speed);
     type.Handler("Play", &Animator::Play);
+    // A state that names no clip would leave the animator still, and whatever waits on its events waiting.
+    type.Together([](const Animator& self, std::span<const Node* const> maps) {
+        // A track that fades must fade something: the objects and their components are all made by now.
+        const Node* clips = FieldWritten(maps, "clips");
+        if (clips) {
+            for (std::size_t c = 0; c < self.clips.size() && c < clips->children.size(); ++c) {
+                const Node* tracks = clips->children[c].Find("tracks");
+                const std::vector<AnimationTrack>& written = self.clips[c].tracks;
+                for (std::size_t t = 0; tracks && t < written.size() && t < tracks->children.size(); ++t) {
+                    const SceneObject& target = written[t].target ? *written[t].target : self.Object();
+                    if (written[t].property == Property::Alpha && !Opacity::Has(target))
+                        tracks->children[t].Fail(fmt::format(
+                            "a track fades {}, which has no canvas group, graphic or sprite to fade", target.name));
+                }
+            }
+        }
+        // A clip that couldn't be read has been refused already.
+        const Node* start = FieldWritten(maps, "startState");
+        const bool allRead = !clips || clips->children.size() == self.clips.size();
+        if (!start || !allRead || self.startState.empty() || self.Clip(self.startState)) return;
+        std::vector<std::string> names;
+        for (const AnimationClip& clip : self.clips) names.push_back(clip.name);
+        start->Fail(fmt::format("\"startState\" names no clip of the animator: \"{}\"{}", self.startState,
+                                Choices(self.startState, names)));
+    });
+}
+
+const AnimationClip* Animator::Clip(std::string_view state) const {
+    const auto clip = std::find_if(clips.begin(), clips.end(), [&](const auto& each) { return each.name == state; });
+    return clip == clips.end() ? nullptr : &*clip;
+}
+
+bool Animator::StartsCalling(std::string_view handler) const {
+    const AnimationClip* start = Clip(startState);
+    return start && std::any_of(start->events.begin(), start->events.end(), [&](const AnimationEvent& event) {
+               return std::any_of(event.call.bindings.begin(), event.call.bindings.end(),
+                                  [&](const Binding& binding) { return binding.handler == handler; });
+           });
 }
 
 void Animator::Wake() {

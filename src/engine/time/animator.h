@@ -69,6 +69,11 @@ public:
     /// The blend takes this share of the length of the clip that it leaves.
     void CrossFade(std::string_view state, float normalizedDuration);
 
+    /// The clip of this name, or null.
+    const AnimationClip* Clip(std::string_view state) const;
+    /// Whether the state that the animator starts with has an event calling `handler`.
+    bool StartsCalling(std::string_view handler) const;
+
     /// The state last asked for and then, during a cross-fade, the one it replaces. The weights add up to 1.
     std::span<const ActiveClip> CurrentClips() const { return {m_active.data(), m_activeCount}; }
 

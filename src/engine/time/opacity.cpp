@@ -13,4 +13,8 @@ Opacity Opacity::Of(SceneObject& object) {
     return {&sprite, &sprite.color.a};
 }
 
+bool Opacity::Has(const SceneObject& object) {
+    return object.Get<CanvasGroup>() || object.Get<Graphic>() || object.Get<SpriteRenderer>();
+}
+
 }  // namespace corallune

@@ -12,6 +12,8 @@ struct Opacity {
 
     /// Of its canvas group, else of its graphic or sprite. Throws when it has none of them.
     static Opacity Of(SceneObject& object);
+    /// Whether `Of` finds one.
+    static bool Has(const SceneObject& object);
 };
 
 }  // namespace corallune

@@ -11,8 +11,9 @@ REGISTER_COMPONENT(FoamCleanTool);
 void FoamCleanGroupTool::Describe(Type<FoamCleanGroupTool>& type) {
     type.Extends<BaseTool>();
     type.Field("showerParticle", &FoamCleanGroupTool::showerParticle).MayNameItsOwn();
-    type.Field("foamTools", &FoamCleanGroupTool::foamTools).Items(1);
-    type.Field("onCleanComplete", &FoamCleanGroupTool::onCleanComplete);
+    // The group is clean when its foam is gone: without foam, or without a call to say so, its step never ends.
+    type.Field("foamTools", &FoamCleanGroupTool::foamTools).Required().Items(1);
+    type.Field("onCleanComplete", &FoamCleanGroupTool::onCleanComplete).Required();
 }
 
 int FoamCleanGroupTool::RemainingFoam() const {

@@ -15,7 +15,8 @@ void SpriteLayerInputManager::Describe(Type<SpriteLayerInputManager>& type) {
     type.Field("layerMask", &SpriteLayerInputManager::layerMask);
     type.Field("raycastCamera", &SpriteLayerInputManager::raycastCamera);
     type.Field("messageReceiver", &SpriteLayerInputManager::messageReceiver).MayNameItsOwn();
-    type.Field("clickDelta", &SpriteLayerInputManager::clickDelta);
+    // A touch held for less than this is a click: at 0 or below none would be.
+    type.Field("clickDelta", &SpriteLayerInputManager::clickDelta).Positive();
     type.Field("clickMoveValid", &SpriteLayerInputManager::clickMoveValid);
     type.Field("clickNoneMoveValid", &SpriteLayerInputManager::clickNoneMoveValid);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/needs.h"
+#include "engine/time/animator.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/ui_touch_scale.h"
 #include "platform/ads/ads_manager.h"
@@ -16,6 +17,11 @@ constexpr float PANEL_WIDTH = 768;
 // The teaser waits hidden until the story shows it, and offers its skip button by the button's touch.
 [[maybe_unused]] const bool NEEDED =
     Needs::Add("template", "ending/Teaser", {Need::Hidden("/"), Need::Holding<UITouchScale>("SkipNextBtn")});
+// `OnStoryFinish` shows the teaser, whose animator starts the closing text by calling `OnNext`.
+[[maybe_unused]] const bool STARTS =
+    Needs::Add("scene", "Level6",
+               {Need::Saying<Animator>("Teaser", "that starts a clip calling OnNext",
+                                       [](const Animator& animator) { return animator.StartsCalling("OnNext"); })});
 
 }  // namespace
 

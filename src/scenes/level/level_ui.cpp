@@ -4,6 +4,7 @@
 
 #include "engine/scene/needs.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
 #include "scenes/level/lock.h"
@@ -16,8 +17,11 @@ constexpr float BAR_SHOWN_X = 85, FIRST_BAR_HIDDEN_X = -90, SECOND_BAR_HIDDEN_X 
 constexpr float ICON_SLIDE = 200;
 constexpr int LAST_SLIDING_ICON = 6;
 // The sets of choices that the second bar shows, which `ClearChoice` empties through their groups.
-[[maybe_unused]] const bool NEEDED = Needs::Add(Scenes::ASSET_KIND, "Level2", {Need::Holding<ToggleGroup>("Styles")}) &&
-                                     Needs::Add(Scenes::ASSET_KIND, "Level3", {Need::Holding<ToggleGroup>("Jewels")});
+[[maybe_unused]] const bool NEEDED =
+    // The tool bar's second row is closed by its button alone.
+    Needs::Add("template", "level/Canvas", {Need::Calling<Button>("CloseBtn", &Button::onClick, "HideSecondBar")}) &&
+    Needs::Add(Scenes::ASSET_KIND, "Level2", {Need::Holding<ToggleGroup>("Styles")}) &&
+    Needs::Add(Scenes::ASSET_KIND, "Level3", {Need::Holding<ToggleGroup>("Jewels")});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/particle_system.h"
+#include "engine/scene/needs.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "interaction/tools/collision_trigger_tool.h"
@@ -14,6 +15,23 @@ namespace corallune {
 namespace {
 
 constexpr int STEP_COUNT = 5;
+
+/// Whether a child can begin: the first tool, or each when they aren't taken in order. The others are unlocked as
+/// steps are done.
+bool ToolsCanBegin(const LevelView& view) {
+    const auto touchable = [](const Ref<UIToolCompleteCheck>& tool) { return tool && tool->touchEnable; };
+    const auto first = view.tools.begin();
+    return first != view.tools.end() &&
+           std::all_of(first, view.useToolInOrder ? first + 1 : view.tools.end(), touchable);
+}
+
+// The levels that keep their steps in `tools`.
+bool NeedToolsToBegin(std::string_view level) {
+    return Needs::Add("scene", level,
+                      {Need::Saying<LevelView>("GameView", "whose first tool can be touched", ToolsCanBegin)});
+}
+[[maybe_unused]] const bool NEEDED =
+    NeedToolsToBegin("Level2") && NeedToolsToBegin("Level3") && NeedToolsToBegin("Level5");
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/time/tween_components.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/drag/sprite_drag.h"
+#include "interaction/drag/sprite_drag_hover_listener.h"
 #include "interaction/hud/progress_indicator.h"
 #include "interaction/tools/collision_trigger_tool.h"
 #include "interaction/tools/ui_tool_complete_check.h"
@@ -25,9 +26,22 @@ constexpr const char *OPENING = "open", *COOKING = "cook";
 // A piece of rubbish is dragged to the bin, and shows where it lies until it is found.
 [[maybe_unused]] const bool NEEDED =
     Needs::Add("template", "camp/Rubbish", {Need::Holding<SpriteDrag>("/"), Need::Named("Marker")}) &&
-    // The hoe finds the weeds by their colliders, and the jar the fireflies by theirs.
-    Needs::Add("template", "camp/Weed", {Need::Holding<BoxCollider>("Target")}) &&
-    Needs::Add("template", "camp/Firefly", {Need::Holding<Collider>("Target")});
+    // The hoe finds the weeds by their colliders, and pulls them out with their tweens; the jar finds the fireflies by
+    // their colliders.
+    Needs::Add(
+        "template", "camp/Weed",
+        {Need::Holding<BoxCollider>("Target"), Need::Holding<PathTween>("/"), Need::Holding<PresetTween>("/")}) &&
+    Needs::Add("template", "camp/Firefly", {Need::Holding<Collider>("Target")}) &&
+    // The bin step ends when every piece of litter has been dropped into the bin and said so.
+    Needs::Add("scene", "Level5",
+               {Need::EachSaying<SpriteDragHoverListener>(
+                   "Litter", "that names a target and calls OnRubbishHover when dropped in",
+                   [](const SpriteDragHoverListener& listener) {
+                       const std::vector<Binding>& calls = listener.callBack.OnDropInEvent.bindings;
+                       return !listener.specifiedTargets.empty() &&
+                              std::any_of(calls.begin(), calls.end(),
+                                          [](const Binding& call) { return call.handler == "OnRubbishHover"; });
+                   })});
 
 /// Brings the tool's trigger point to `point`.
 Tween Reach(BaseTool& tool, const SceneObject& point, float seconds) {

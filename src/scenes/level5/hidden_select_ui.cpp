@@ -19,8 +19,10 @@ namespace {
 constexpr std::string_view TICK = "Tick";
 [[maybe_unused]] const bool NEEDED =
     Needs::Add("template", "level5/HerbIcon", {Need::Named(TICK)}) &&
-    // The herbs of the glade, each found by a tap on its collider.
-    Needs::Add("template", "level5/FinishStory", {Need::EachHolding<Collider>("HerbGame/Herbs")});
+    // The herbs of the glade, each found by a tap on its collider and shown found by its next frame.
+    Needs::Add(
+        "template", "level5/FinishStory",
+        {Need::EachHolding<Collider>("HerbGame/Herbs"), Need::EachHolding<DisplaySpriteFrames>("HerbGame/Herbs")});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "scenes/level5/level_finish_story.h"
 
+#include "engine/scene/needs.h"
 #include "scenes/level5/hidden_select_ui.h"
 #include "scenes/level5/level_page_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -10,6 +11,9 @@ namespace {
 
 // Dovran eats in the finish story.
 [[maybe_unused]] const bool PLAYED = Rig2D::PlayedClips::Add("camp_friends", {"eat"});
+// The herb game hears its taps through the input manager of `herbGame`.
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "level5/FinishStory", {Need::Holding<SpriteLayerInputManager>("HerbGame")});
 
 }  // namespace
 

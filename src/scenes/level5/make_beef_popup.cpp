@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/particle_system.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/tools/collision_trigger_tool.h"
@@ -17,6 +18,13 @@ namespace corallune::Level5 {
 namespace {
 
 constexpr const char* POWDER_SOUND = "Sounds/LV5/flavor_powder";
+
+// Each tool is handed on to the next when it reaches the beef, which its trigger tool says by calling the popup.
+[[maybe_unused]] const bool NEEDED = Needs::Add(
+    "template", "MakeBeefPopup",
+    {Need::Calling<CollisionTriggerTool>("BeefHammerTool", &CollisionTriggerTool::onHoverCollisionsEvt, "OnTool1Hover"),
+     Need::Calling<CollisionTriggerTool>("SaltTool", &CollisionTriggerTool::onHoverCollisionsEvt, "OnTool2Hover"),
+     Need::Calling<CollisionTriggerTool>("PepperTool", &CollisionTriggerTool::onHoverCollisionsEvt, "OnTool3Hover")});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/needs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "interaction/touch/sprite_touch.h"
@@ -15,6 +16,10 @@
 
 namespace corallune::Level5 {
 namespace {
+
+// `Ask` lays its dialogs under the river by their own canvas.
+[[maybe_unused]] const bool NEEDED = Needs::Add("template", "CongratulationPopUp", {Need::Holding<Canvas>("/")}) &&
+                                     Needs::Add("template", "RestartPopUp", {Need::Holding<Canvas>("/")});
 
 constexpr const char *SPLASH = "splash", *JUMP = "jump", *STAND = "idle";
 

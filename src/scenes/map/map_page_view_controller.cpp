@@ -16,8 +16,11 @@ namespace corallune {
 namespace {
 
 // A stop shows its state by its picture and is opened by its collider; its first child is where it sparkles.
-[[maybe_unused]] const bool NEEDED = Needs::Add(
-    "template", "map/Stop", {Need::Holding<SpriteRenderer>("/"), Need::Holding<Collider>("/"), Need::Named("Sparkle")});
+[[maybe_unused]] const bool NEEDED =
+    Needs::Add("template", "map/Stop",
+               {Need::Holding<SpriteRenderer>("/"), Need::Holding<Collider>("/"), Need::Named("Sparkle")}) &&
+    // The map hears the taps on its stops from its input manager, as `OnClick`.
+    Needs::Add("scene", "MapPage", {Need::Holding<SpriteLayerInputManager>("MapView")});
 
 constexpr float ZOOMED_IN = 1.3f;
 constexpr float WALK_SECONDS_PER_UNIT = 0.5f;

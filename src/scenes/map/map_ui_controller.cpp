@@ -1,6 +1,7 @@
 #include "scenes/map/map_ui_controller.h"
 
 #include "engine/storage/settings.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/audio/audio_manager.h"

@@ -4,12 +4,14 @@
 
 namespace corallune {
 
+class RectTransform;
 class Toggle;
 
 /// The map's top buttons.
 class MapUIController : public Component {
 public:
-    Ref<SceneObject> btnHome;
+    /// Dropped in from above the canvas.
+    Ref<RectTransform> btnHome;
     /// On while the sound is off.
     Ref<Toggle> btnSound;
 

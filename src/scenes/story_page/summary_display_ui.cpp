@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/needs.h"
+#include "engine/time/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "shell/audio/audio_helper.h"
@@ -13,10 +14,14 @@ namespace {
 
 constexpr float PAGE_WIDTH = 768;
 
-// What `Start` looks up below the summary.
+// What `Start` looks up below the summary, and the animator whose opening calls `OnShow` and `ShowText`, without
+// which the page never moves on.
 [[maybe_unused]] const bool NEEDED = Needs::Add(
     "scene", "StoryPage",
-    {Need::Holding<SummaryDisplayUI>(), Need::Holding<Image>("Mask/NextBG"), Need::Named("Mask/TextBG/Display")});
+    {Need::Holding<SummaryDisplayUI>(), Need::Holding<Image>("Mask/NextBG"), Need::Named("Mask/TextBG/Display"),
+     Need::Saying<Animator>("Mask", "that starts a clip calling OnShow and ShowText", [](const Animator& animator) {
+         return animator.StartsCalling("OnShow") && animator.StartsCalling("ShowText");
+     })});
 
 }  // namespace
 

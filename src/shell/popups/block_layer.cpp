@@ -14,8 +14,8 @@ namespace {
 [[maybe_unused]] const bool NEEDED =
     Needs::Add(Template::ASSET_KIND, "BlockLayer2",
                {Need::Holding<BlockLayer>("/"), Need::Holding<Canvas>("/"), Need::Holding<Image>("/"),
-                Need::HoldingSuch<Canvas>("/", "that sorts at 0 or above",
-                                          [](const Canvas& canvas) { return canvas.sortingOrder >= 0; })});
+                Need::Saying<Canvas>("/", "that sorts at 0 or above",
+                                     [](const Canvas& canvas) { return canvas.sortingOrder >= 0; })});
 
 }  // namespace
 

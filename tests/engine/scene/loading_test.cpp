@@ -166,13 +166,13 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     Needs::Add("template", "Dimmer", {Need::Calling<Lamp>("/", &Lamp::onLit, "Hear")});
     Needs::Add("template", "Row", {Need::EachHolding<Lamp>("Lamps")});
     Needs::Add("template", "Gap", {Need::EachHolding<Lamp>("Lamps")});
+    // What a component's fields must say, of one object or of each child of one.
+    const auto waxed = [](const Lamp& lamp) { return lamp.fuel == Fuel::BeesWax; };
+    Needs::Add("template", "Candle", {Need::Saying<Lamp>("/", "that burns wax", waxed)});
+    Needs::Add("template", "Candles", {Need::EachSaying<Lamp>("Row", "that burns wax", waxed)});
     Needs::Add("template", "Empty", {Need::Without<Lamp>()});
     Needs::Add("template", "Crowded", {Need::Without<Lamp>()});
     Needs::Add("template", "Curtain", {Need::Hidden("/")});
-    // What a component's fields say, once they are read.
-    Needs::Add("template", "Candle", {Need::HoldingSuch<Lamp>("/", "that burns beeswax", [](const Lamp& lamp) {
-                   return lamp.fuel == Fuel::BeesWax;
-               })});
     AddTemplate("Post", "Lamp: {}\nchildren: [{name: Top}]");
     AddTemplate("Stump", "Lamp: {}");
     AddTemplate("Misplaced", "children: [{name: Top, Lamp: {}}]");
@@ -182,10 +182,12 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
     AddTemplate("Dimmer", "Lamp: {onLit: Say}");
     AddTemplate("Row", "children: [{name: Lamps, children: [{name: A, Lamp: {}}, {name: B, StreetLamp: {}}]}]");
     AddTemplate("Gap", "children: [{name: Lamps, children: [{name: A, Lamp: {}},\n  {name: B}]}]");
+    AddTemplate("Candle", "Lamp: {fuel: BeesWax}");
+    AddTemplate("Candles",
+                "children: [{name: Row, children: [{name: A, Lamp: {fuel: BeesWax}}, {name: B, Lamp: {}}]}]");
     AddTemplate("Empty", "children: [{name: Shade}]");
     AddTemplate("Crowded", "children: [{name: Shade, children: [{name: Bulb, StreetLamp: {}}]}]");
     AddTemplate("Curtain", "children: [{name: Cloth, active: false}]");
-    AddTemplate("Candle", "Lamp: {fuel: Oil}");
     const std::string whole =
         "- {name: Canvas, tag: Canvas}\n"
         "- {name: A, children: [{name: Tray, children: [{name: Slot, StreetLamp: {}}]}]}\n";
@@ -218,14 +220,16 @@ TEST_F(SceneFiles, AFileThatLacksWhatTheCodeNeedsOfItIsRefusedNamingThatFile) {
         {whole + "- {template: Dimmer, Lamp: {onLit: Hear}}", "", ""},
         {whole + "- {template: Gap}", "Gap",
          "Gap:1: it lacks an object \"Lamps\" with children that each hold Lamp, which the game needs"},
+        {whole + "- {template: Candle}\n- {template: Candles, overrides: {Row/B: {Lamp: {fuel: BeesWax}}}}", "", ""},
+        {whole + "- {template: Candle, Lamp: {fuel: Oil}}", "Candle",
+         "Candle:1: it lacks a top object with Lamp that burns wax, which the game needs"},
+        {whole + "- {template: Candles}", "Candles",
+         "Candles:1: it lacks an object \"Row\" with children each with Lamp that burns wax, which the game needs"},
         {whole + "- {template: Crowded}", "Crowded",
          "Crowded:1: it lacks the absence of an object with Lamp, which the game needs"},
         // A template that the code shows when its time comes must start hidden, though the file placing it may not.
         {whole + "- {template: Curtain}", "Curtain",
          "Curtain:1: it lacks a top object with \"active: false\", which the game needs"},
-        {whole + "- {template: Candle}", "Candle",
-         "Candle:1: it lacks a top object with Lamp that burns beeswax, which the game needs"},
-        {whole + "- {template: Candle, Lamp: {fuel: BeesWax}}", "", ""},
     };
     Application& application = Application::Current();
     for (const Case& one : cases) {

@@ -1,5 +1,6 @@
 #include "engine/time/animator.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "support/world_test.h"
 
 namespace corallune {
@@ -76,6 +77,53 @@ TEST_F(AnimatorTest, AnEventThatChangesTheStateEndsTheOldOnesEvents) {
     Advance(0.5);
     ASSERT_TRUE(animator);
     EXPECT_EQ(heard, "<");
+}
+
+TEST_F(AnimatorTest, TellsWhetherTheStateItStartsWithCallsAHandler) {
+    EXPECT_FALSE(animator->StartsCalling("Play"));
+    animator->startState = "pass";
+    EXPECT_TRUE(animator->StartsCalling("Play"));
+    EXPECT_TRUE(animator->StartsCalling("Destroy"));
+    EXPECT_FALSE(animator->StartsCalling("Hear"));
+    animator->startState = "gone";
+    EXPECT_FALSE(animator->StartsCalling("Play"));
+}
+
+TEST_F(AnimatorTest, RefusesStatesClipsAndTracksThatCouldNeverPlay) {
+    struct Case {
+        const char* animator;
+        /// Empty when the scene loads.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"{startState: open, clips: [{name: open, length: 1, events: [{time: 1, call: []}]}]}", ""},
+        {"{clips: [{name: open, length: 1}]}", ""},
+        {"{clips: [{name: fade, length: 1, tracks: [{target: ./Glow, property: alpha, keys: [[0, 1]]}]}]}", ""},
+        {"{startState: shut, clips: [{name: open, length: 1}, {name: opened, length: 1}]}",
+         "bad:3: \"startState\" names no clip of the animator: \"shut\"; choose from open"},
+        {"{startState: open}", "bad:3: \"startState\" names no clip of the animator: \"open\""},
+        {"{clips: [{name: open, length: 0}]}", "bad:3: \"length\" must be above 0, not 0"},
+        {"{clips: [{name: open, length: 1, events: [{time: 0.5, call: []},\n    {time: 1.5, call: []}]}]}",
+         "bad:4: an event at 1.5 s comes after the end of the clip \"open\", at 1 s"},
+        // A fade needs something to fade, on the track's target or, with none, on the animator's own object.
+        {"{clips: [{name: fade, length: 1, tracks: [{target: ./Bare, property: alpha, keys: [[0, 1]]}]}]}",
+         "bad:3: a track fades Bare, which has no canvas group, graphic or sprite to fade"},
+        {"{clips: [{name: fade, length: 1, tracks: [{property: alpha, keys: [[0, 1]]}]}]}",
+         "bad:3: a track fades Box, which has no canvas group, graphic or sprite to fade"},
+    };
+    for (const auto& [fields, refusal] : cases) {
+        SCOPED_TRACE(fields);
+        const int earlier = log.Count(refusal);
+        Resources::AddText(
+            "scene", "bad",
+            fmt::format("- name: Box\n  children: [{{name: Bare}}, {{name: Glow, SpriteRenderer: {{}}}}]\n"
+                        "  Animator: {}\n",
+                        fields));
+        EXPECT_EQ(Scenes::Load("bad"), !*refusal);
+        if (*refusal) {
+            EXPECT_EQ(log.Count(refusal), earlier + 1);
+        }
+    }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(FoamTest, TheCompletingBubbleEndsItsStepAndCompletionNeverComesAgain) {
 
 TEST_F(FoamTest, OnlySoapBubblesBreatheAndReportProgress) {
     for (const bool group : {true, false}) {
-        LoadTools(group ? "FoamGroupTool" : "FoamTool", "FoamCleanGroupTool: {}");
+        LoadTools(group ? "FoamGroupTool" : "FoamTool", "");
         Sweep("Soap", -1.2f);
         Advance(0.4);
         const float size = ObjectAt("Hair").Child(0).LocalScale().x;
