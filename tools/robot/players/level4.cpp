@@ -61,7 +61,10 @@ void Decorate(Robot& robot, const Ref<Level4::BoxDecoratePopup>& popup) {
         for (int number = 1; !tapped && number <= 12; ++number) tapped = robot.Tap("Pattern_" + std::to_string(number));
         if (!tapped) robot.Tap("PatternTab");
     } else if (stickers < 3) {
-        if (!robot.Tap("Sticker_" + std::to_string(stickers + 2))) {
+        // The next of the second, third and fourth, or any other that is offered.
+        bool tapped = robot.Tap("Sticker_" + std::to_string(stickers + 2));
+        for (int number = 1; !tapped && number <= 30; ++number) tapped = robot.Tap("Sticker_" + std::to_string(number));
+        if (!tapped) {
             robot.Tap("StickerTab");
             return;
         }
