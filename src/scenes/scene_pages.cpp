@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/needs.h"
+#include "engine/ui/canvas.h"
 #include "scenes/ending/finish_page_manager.h"
 #include "scenes/home/home_page_manager.h"
 #include "scenes/level/level_ui.h"
@@ -28,16 +29,18 @@ bool HoldsPage(std::string_view scene) {
     return Needs::Add(SCENE, scene, {Need::Holding<PageClass>(), Need::Holding<Camera>(), Need::Tagged("Canvas")});
 }
 
-// What the body that the five levels share (`LevelPage`, `LevelUI`) looks up by name in each level.
+// What the body that the five levels share (`LevelPage`, `LevelUI`) looks up by name in each level; its canvas is the
+// tagged one, so a canvas that lost what makes it one is named as the file to mend.
 bool Level(std::string_view scene) {
     return Needs::Add(
         SCENE, scene,
         {Need::Holding<ParticleSystem>("Effects/leveldone"),
          Need::Holding<ParticleSystem>("Effects/tooldone_fullscreen"),
          Need::Holding<ParticleSystem>("Effects/tool_small"), Need::Holding<LevelUI>("/Canvas"),
-         Need::Holding<LevelView>("GameView"), Need::Holding<RectTransform>("HomeBtn"),
-         Need::Holding<RectTransform>("MoreBtnInGame"), Need::Holding<RectTransform>("FirstBar"),
-         Need::Holding<RectTransform>("/Canvas/Left_Anchor/SecondBar"), Need::Named("/Canvas/HandUITip")});
+         Need::Holding<Canvas>("/Canvas"), Need::Holding<LevelView>("GameView"),
+         Need::Holding<RectTransform>("HomeBtn"), Need::Holding<RectTransform>("MoreBtnInGame"),
+         Need::Holding<RectTransform>("FirstBar"), Need::Holding<RectTransform>("/Canvas/Left_Anchor/SecondBar"),
+         Need::Named("/Canvas/HandUITip")});
 }
 
 [[maybe_unused]] const bool LISTED =
