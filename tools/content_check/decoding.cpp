@@ -26,15 +26,6 @@ void DecodePicture(const ResourceEntry& entry) {
     }
 }
 
-/// A picture of the streaming-assets folder, which the game reads when its time comes; the index gives it no size.
-void DecodeStreamedPicture(const ResourceEntry& entry) {
-    Bitmap::Decode(entry.Read(), entry.path);  // A failure is logged with the file's name.
-}
-
-bool IsPicture(std::string_view path) {
-    return path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".jpeg");
-}
-
 void DecodeSound(const ResourceEntry& entry) {
     const float listed = entry.Number(0);
     OggStream stream(entry.Open(), RATE, 0);
@@ -61,11 +52,6 @@ void CheckPicturesAndSounds() {
     for (const std::string& key : Resources::Keys("texture")) {
         jobs.push_back(Workers::Submit(
             [=, entry = *Resources::Find("texture", key)] { decodeAll("picture", DecodePicture, entry); }));
-    }
-    for (const std::string& key : Resources::Keys("file")) {
-        if (!IsPicture(key)) continue;
-        jobs.push_back(Workers::Submit(
-            [=, entry = *Resources::Find("file", key)] { decodeAll("picture", DecodeStreamedPicture, entry); }));
     }
     // The sound library readies its converters in a way that is not safe on several threads, so the sounds go one
     // after another, beside the pictures.

@@ -7,6 +7,7 @@
 #include "checks.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/builder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/sealed_file.h"
@@ -63,8 +64,12 @@ void CheckFiles() {
     // The other checks read every file of the other kinds, and report a damaged one as they meet it.
     for (const std::string& key : Resources::Keys(SHIPPED_FILE_KIND)) {
         const ResourceEntry& entry = *Resources::Find(SHIPPED_FILE_KIND, key);
-        if (const std::string why = entry.sealed ? entry.sealed->Verdict() : ""; !why.empty())
+        if (const std::string why = entry.sealed ? entry.sealed->Verdict() : ""; !why.empty()) {
             Log::Error("can't read {}: {}", entry.path, why);
+        } else if (key.ends_with(".png") || key.ends_with(".jpg")) {
+            // A picture that the game reads when its time comes, and leaves out with a line if it can't be decoded.
+            Bitmap::Decode(entry.Read(), entry.path);
+        }
     }
     // The game reads no file that the index doesn't list, so one in the install was not shipped: a stray, or one that
     // the bake should have listed. The index itself is the only other file.
