@@ -330,6 +330,9 @@ TEST_F(SceneFiles, ANeedThatAPlacedObjectLacksNamesTheFileThatMadeIt) {
         {"- {template: Shade, overrides: {Wire: {Lamp: {}}}, children: [{name: Tip}]}\n- {name: Far}", "", ""},
         {"- {name: Shade, children: [{name: Wire}]}\n- {name: Far}",
          "lit:1: it lacks an object \"Wire\" with Lamp, an object \"Shade/Tip\", which the game needs", ""},
+        // Nothing along the path, but a template of its first name whose root goes by another.
+        {"- {template: Shade, name: Cover, overrides: {Wire: {Lamp: {}}}}\n- {name: Far}",
+         "lit:1: it lacks an object \"Shade/Tip\", which the game needs; Shade should hold it", "Shade"},
     };
     Application& application = Application::Current();
     for (const Case& one : cases) {
