@@ -54,7 +54,11 @@ const SceneObject* FindBelow(const SceneObject& object, const SceneObject& top, 
 }  // namespace
 
 std::string Need::Described() const {
-    if (absent) return "the absence of " + Need{object, component, holds, tag, calling, saying, false}.Described();
+    if (absent) {
+        Need present = *this;
+        present.absent = false;
+        return "the absence of " + present.Described();
+    }
     if (!tag.empty()) return fmt::format("an object tagged \"{}\"", tag);
     const std::string with = (component.empty() ? "" : " with " + component) +
                              (calling.empty() ? "" : " calling " + calling) + (saying.empty() ? "" : " " + saying);

@@ -34,61 +34,49 @@ struct Need {
 
     template <class T>
     static Need Holding(std::string_view object = {}) {
-        return {std::string(object),
-                ClassName(typeid(T)),
-                [](const SceneObject& found) { return found.Get<T>() != nullptr; },
-                {},
-                {},
-                {},
-                false};
+        return {.object = std::string(object),
+                .component = ClassName(typeid(T)),
+                .holds = [](const SceneObject& found) { return found.Get<T>() != nullptr; }};
     }
     /// An object whose `T` calls `handler` when `event` is raised: what tells two files apart that hold the same
     /// parts, such as a button that chooses a pattern and one that chooses a pen.
     template <class T, class... Args>
     static Need Calling(std::string_view object, SceneEvent<Args...> T::*event, std::string_view handler) {
-        return {std::string(object),
-                ClassName(typeid(T)),
-                [event, handler = std::string(handler)](const SceneObject& found) {
-                    const T* component = found.Get<T>();
-                    if (!component) return false;
-                    const std::vector<Binding>& bindings = (component->*event).bindings;
-                    return std::any_of(bindings.begin(), bindings.end(),
-                                       [&](const Binding& binding) { return binding.handler == handler; });
-                },
-                {},
-                std::string(handler),
-                {},
-                false};
+        return {.object = std::string(object),
+                .component = ClassName(typeid(T)),
+                .holds =
+                    [event, handler = std::string(handler)](const SceneObject& found) {
+                        const T* component = found.Get<T>();
+                        if (!component) return false;
+                        const std::vector<Binding>& bindings = (component->*event).bindings;
+                        return std::any_of(bindings.begin(), bindings.end(),
+                                           [&](const Binding& binding) { return binding.handler == handler; });
+                    },
+                .calling = std::string(handler)};
     }
     /// An object each of whose children holds `T`, as the items of a list that the code goes through.
     template <class T>
     static Need EachHolding(std::string_view object) {
-        return {std::string(object),
-                "children that each hold " + ClassName(typeid(T)),
-                [](const SceneObject& found) {
+        return {.object = std::string(object),
+                .component = "children that each hold " + ClassName(typeid(T)),
+                .holds = [](const SceneObject& found) {
                     const std::vector<SceneObject*>& children = found.Children();
                     return std::all_of(children.begin(), children.end(),
                                        [](const SceneObject* child) { return child->Get<T>() != nullptr; });
-                },
-                {},
-                {},
-                {},
-                false};
+                }};
     }
     /// An object whose `T`, once read, meets `rule`, which `what` words: a field that the code can't go on without,
     /// such as the state that an animator starts with when that state's events move a story on.
     template <class T>
     static Need Saying(std::string_view object, std::string_view what, std::function<bool(const T&)> rule) {
-        return {std::string(object),
-                ClassName(typeid(T)),
-                [rule = std::move(rule)](const SceneObject& found) {
-                    const T* component = found.Get<T>();
-                    return component && rule(*component);
-                },
-                {},
-                {},
-                std::string(what),
-                false};
+        return {.object = std::string(object),
+                .component = ClassName(typeid(T)),
+                .holds =
+                    [rule = std::move(rule)](const SceneObject& found) {
+                        const T* component = found.Get<T>();
+                        return component && rule(*component);
+                    },
+                .saying = std::string(what)};
     }
     /// As `Saying`, for each child of the object: the items of a list that the code goes through.
     template <class T>
@@ -110,16 +98,12 @@ struct Need {
     }
     /// An object that the file leaves inactive, for code that shows it when its time comes.
     static Need Hidden(std::string_view object) {
-        return {std::string(object),
-                "\"active: false\"",
-                [](const SceneObject& found) { return !found.IsActiveSelf(); },
-                {},
-                {},
-                {},
-                false};
+        return {.object = std::string(object), .component = "\"active: false\"", .holds = [](const SceneObject& found) {
+                    return !found.IsActiveSelf();
+                }};
     }
-    static Need Named(std::string_view object) { return {std::string(object), {}, nullptr, {}, {}, {}, false}; }
-    static Need Tagged(std::string_view tag) { return {{}, {}, nullptr, std::string(tag), {}, {}, false}; }
+    static Need Named(std::string_view object) { return {.object = std::string(object)}; }
+    static Need Tagged(std::string_view tag) { return {.tag = std::string(tag)}; }
 
     /// Whether the need is checked once the file's fields are read rather than as soon as its objects are made.
     bool AfterReading() const { return !calling.empty() || !saying.empty(); }
