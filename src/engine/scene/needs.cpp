@@ -34,21 +34,23 @@ bool Meets(const Need& need, const SceneObject& object, const SceneObject& top) 
     return !need.holds || need.holds(object);
 }
 
-bool MetBelow(const Need& need, const SceneObject& object, const SceneObject& top) {
-    if (Meets(need, object, top)) return true;
-    if (need.object == "/") return false;
+/// The first of `object` and the objects below it that passes `test`, or null.
+template <class Test>
+const SceneObject* FirstBelow(const SceneObject& object, const Test& test) {
+    if (test(object)) return &object;
     for (const SceneObject* child : object.Children()) {
-        if (MetBelow(need, *child, top)) return true;
-    }
-    return false;
-}
-
-const SceneObject* FindBelow(const SceneObject& object, const SceneObject& top, std::string_view path) {
-    if (PathFromTopEndsWith(object, top, path)) return &object;
-    for (const SceneObject* child : object.Children()) {
-        if (const SceneObject* found = FindBelow(*child, top, path)) return found;
+        if (const SceneObject* found = FirstBelow(*child, test)) return found;
     }
     return nullptr;
+}
+
+bool MetBelow(const Need& need, const SceneObject& top) {
+    if (need.object == "/") return Meets(need, top, top);
+    return FirstBelow(top, [&](const SceneObject& object) { return Meets(need, object, top); }) != nullptr;
+}
+
+const SceneObject* FindBelow(const SceneObject& top, std::string_view path) {
+    return FirstBelow(top, [&](const SceneObject& object) { return PathFromTopEndsWith(object, top, path); });
 }
 
 }  // namespace
@@ -92,8 +94,8 @@ std::vector<const Need*> Unmet(std::string_view kind, std::string_view key, std:
     std::vector<const Need*> unmet;
     for (const Need& need : Of(kind, key)) {
         if (stage != Stage::All && (stage == Stage::Read) != need.AfterReading()) continue;
-        const bool met = std::any_of(tops.begin(), tops.end(),
-                                     [&](const SceneObject* top) { return top && MetBelow(need, *top, *top); });
+        const bool met =
+            std::any_of(tops.begin(), tops.end(), [&](const SceneObject* top) { return top && MetBelow(need, *top); });
         if (met == need.absent) unmet.push_back(&need);
     }
     return unmet;
@@ -105,7 +107,7 @@ Nearest NearestTo(const Need& need, std::span<SceneObject* const> tops) {
     std::string_view path = need.object;
     for (bool named = true;; named = false) {
         for (const SceneObject* top : tops) {
-            if (const SceneObject* found = top ? FindBelow(*top, *top, path) : nullptr) return {found, named};
+            if (const SceneObject* found = top ? FindBelow(*top, path) : nullptr) return {found, named};
         }
         const std::size_t slash = path.rfind('/');
         if (slash == std::string_view::npos || slash == 0) return {};
