@@ -7,13 +7,20 @@ namespace corallune {
 
 namespace {
 
-const std::vector<std::shared_ptr<const std::string>>* FilesOf(const Origins& origins, const SceneObject* object) {
+using File = std::shared_ptr<const std::string>;
+
+const std::vector<File>* FilesOf(const Origins& origins, const SceneObject* object) {
     const auto found = origins.find(object);
     return found == origins.end() || found->second.empty() ? nullptr : &found->second;
 }
 
-std::string Unless(const std::shared_ptr<const std::string>& file, const Node& where) {
-    return !file || (where.file && *file == *where.file) ? std::string() : *file;
+/// Whether both name one file.
+bool Same(const File& one, const File& other) {
+    return one && other && *one == *other;
+}
+
+std::string Unless(const File& file, const Node& where) {
+    return !file || Same(file, where.file) ? std::string() : *file;
 }
 
 /// What a template's root is called when it goes without a name: its file's name.
@@ -32,8 +39,8 @@ std::string OriginOf(const Origins& origins, const SceneObject* object, const No
 std::string PlacerOf(const Origins& origins, const SceneObject* object, const Node& where) {
     const auto* files = FilesOf(origins, object);
     if (!files) return {};
-    const auto own = std::find_if(files->begin(), files->end(),
-                                  [&](const auto& file) { return file && where.file && *file == *where.file; });
+    const auto own =
+        std::find_if(files->begin(), files->end(), [&](const auto& file) { return Same(file, where.file); });
     return own == files->end() || own + 1 == files->end() ? std::string() : Unless(*(own + 1), where);
 }
 
@@ -42,8 +49,7 @@ std::string CommonOrigin(const Origins& origins, const SceneObject* one, const S
     const auto* others = FilesOf(origins, other);
     if (!ones || !others) return {};
     for (const auto& file : *ones) {
-        if (std::any_of(others->begin(), others->end(),
-                        [&](const auto& each) { return each && file && *each == *file; }))
+        if (std::any_of(others->begin(), others->end(), [&](const auto& each) { return Same(each, file); }))
             return Unless(file, where);
     }
     return {};
@@ -57,17 +63,17 @@ std::string ChildrensOrigin(const Origins& origins, const SceneObject* object, c
     for (const auto& file : *files) {
         for (const SceneObject* child : object->Children()) {
             const auto* made = FilesOf(origins, child);
-            if (made && made->front() && file && *made->front() == *file) return Unless(file, where);
+            if (made && Same(made->front(), file)) return Unless(file, where);
         }
     }
     return Unless(files->front(), where);
 }
 
 std::string FileCalled(const Origins& origins, std::string_view name, const Node& where) {
-    std::shared_ptr<const std::string> called;
+    File called;
     for (const auto& [object, files] : origins) {
         for (const auto& file : files) {
-            if (!file || Stem(*file) != name || (called && *called == *file)) continue;
+            if (!file || Stem(*file) != name || Same(called, file)) continue;
             if (called) return {};
             called = file;
         }
