@@ -47,10 +47,7 @@ struct Need {
                 .holds =
                     [event, handler = std::string(handler)](const SceneObject& found) {
                         const T* component = found.Get<T>();
-                        if (!component) return false;
-                        const std::vector<Binding>& bindings = (component->*event).bindings;
-                        return std::any_of(bindings.begin(), bindings.end(),
-                                           [&](const Binding& binding) { return binding.handler == handler; });
+                        return component && (component->*event).Calls(handler);
                     },
                 .calling = std::string(handler)};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/event.h"
 #include "engine/scene/message.h"
 
@@ -27,6 +29,12 @@ public:
         const std::array<Argument, sizeof...(Args)> arguments{Argument(args)...};
         for (const Binding& binding : bindings) binding.Call(arguments);
         Event<Args...>::operator()(args...);
+    }
+
+    /// Whether one of the scene's bindings calls the handler of this name.
+    bool Calls(std::string_view handler) const {
+        return std::any_of(bindings.begin(), bindings.end(),
+                           [&](const Binding& binding) { return binding.handler == handler; });
     }
 
     std::vector<Binding> bindings;

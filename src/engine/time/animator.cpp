@@ -134,10 +134,8 @@ const AnimationClip* Animator::Clip(std::string_view state) const {
 
 bool Animator::StartsCalling(std::string_view handler) const {
     const AnimationClip* start = Clip(startState);
-    return start && std::any_of(start->events.begin(), start->events.end(), [&](const AnimationEvent& event) {
-               return std::any_of(event.call.bindings.begin(), event.call.bindings.end(),
-                                  [&](const Binding& binding) { return binding.handler == handler; });
-           });
+    return start && std::any_of(start->events.begin(), start->events.end(),
+                                [&](const AnimationEvent& event) { return event.call.Calls(handler); });
 }
 
 void Animator::Wake() {

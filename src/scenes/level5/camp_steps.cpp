@@ -37,10 +37,8 @@ constexpr const char *OPENING = "open", *COOKING = "cook";
                {Need::EachSaying<SpriteDragHoverListener>(
                    "Litter", "that names a target and calls OnRubbishHover when dropped in",
                    [](const SpriteDragHoverListener& listener) {
-                       const std::vector<Binding>& calls = listener.callBack.OnDropInEvent.bindings;
                        return !listener.specifiedTargets.empty() &&
-                              std::any_of(calls.begin(), calls.end(),
-                                          [](const Binding& call) { return call.handler == "OnRubbishHover"; });
+                              listener.callBack.OnDropInEvent.Calls("OnRubbishHover");
                    })});
 
 /// Brings the tool's trigger point to `point`.
